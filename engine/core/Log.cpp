@@ -1,0 +1,106 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Object.h"
+
+#include <cstdio>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    bool enabled = true;
+    bool toStderr = true;
+    std::ofstream file;
+    int nextListenerId = 1;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
+void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
+void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+
+void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+    LogState& state = State();
+    if (!state.enabled) return;
+    std::string line;
+    line.reserve(message.size() + 32);
+    line += '[';
+    line += ToString(level);
+    line += "] ";
+    line += message;
+    if (context != nullptr) {
+        line += " (";
+        line += context->GetName();
+        line += ')';
+    }
+    line += '\n';
+    if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (state.file.is_open()) {
+        state.file << line;
+        state.file.flush();
+    }
+    // Copy so a listener may remove itself.
+    auto listeners = state.listeners;
+    for (auto& [id, listener] : listeners) listener(level, message, context);
+}
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsEnabled() { return State().enabled; }
+
+bool Log::IsDevelopmentBuild() {
+#ifdef TESSMARK_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    state.file.close();
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    state.file.open(path, std::ios::out | std::ios::app);
+    if (!state.file.is_open()) {
+        std::fprintf(stderr, "[error] cannot open log file %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+void Log::CloseFile() { State().file.close(); }
+
+int Log::AddListener(Listener listener) {
+    LogState& state = State();
+    int id = state.nextListenerId++;
+    state.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    auto& listeners = State().listeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+} // namespace engine
