@@ -26,6 +26,8 @@ function(tessmark_module target)
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE tessmark_options ${ARG_DEPS})
   endif()
+  # The benchmark program links every module.
+  set_property(GLOBAL APPEND PROPERTY TESSMARK_MODULES ${target})
 endfunction()
 
 # tessmark_test(<name> [DEPS <targets...>])
