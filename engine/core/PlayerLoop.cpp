@@ -34,6 +34,7 @@ struct LoopState {
     double lastRealtime = 0.0;
     bool started = false;
     double fixedAccumulator = 0.0;
+    uint64_t generation = 1;
 };
 
 LoopState& State() {
@@ -260,8 +261,11 @@ size_t PlayerLoop::UpdateCount() {
     return count;
 }
 
+uint64_t PlayerLoop::Generation() { return State().generation; }
+
 void PlayerLoop::Reset() {
     LoopState& state = State();
+    ++state.generation;
     for (auto& list : state.callbacks) list.clear();
     state.callbackHoles = {};
     state.pendingDestroy.clear();

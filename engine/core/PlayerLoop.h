@@ -39,7 +39,9 @@ public:
     static size_t UpdateCount();
 
     // Forgets callbacks and pending work and restarts time from the current clock (tests).
+    // Modules that hook the loop lazily compare Generation() to know they must hook again.
     static void Reset();
+    static uint64_t Generation();
 
 private:
     friend class Component;
