@@ -17,6 +17,8 @@ constexpr size_t kTimingCount = 6;
 struct CallbackEntry {
     int id;
     PlayerLoop::Callback callback;
+    // Removal only marks the entry: the callback may be the one running right now.
+    bool removed = false;
 };
 
 struct LoopState {
@@ -48,11 +50,10 @@ void RunCallbacks(LoopTiming timing) {
     // Index loop up to the size at the start: callbacks added now run from the next pass.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        PlayerLoop::Callback& callback = list[i].callback;
-        if (callback) callback();
+        if (!list[i].removed) list[i].callback();
     }
     if (state.callbackHoles[static_cast<size_t>(timing)]) {
-        std::erase_if(list, [](const CallbackEntry& entry) { return !entry.callback; });
+        std::erase_if(list, [](const CallbackEntry& entry) { return entry.removed; });
         state.callbackHoles[static_cast<size_t>(timing)] = false;
     }
 }
@@ -153,7 +154,7 @@ void PlayerLoop::ScheduleDestroy(Object* object) { State().pendingDestroy.emplac
 int PlayerLoop::AddCallback(LoopTiming timing, Callback callback) {
     LoopState& state = State();
     int id = state.nextCallbackId++;
-    state.callbacks[static_cast<size_t>(timing)].push_back({id, std::move(callback)});
+    state.callbacks[static_cast<size_t>(timing)].push_back({id, std::move(callback), false});
     return id;
 }
 
@@ -161,9 +162,8 @@ void PlayerLoop::RemoveCallback(int id) {
     LoopState& state = State();
     for (size_t timing = 0; timing < kTimingCount; ++timing) {
         for (auto& entry : state.callbacks[timing]) {
-            if (entry.id != id || !entry.callback) continue;
-            // Keep the slot until the pass ends; a running callback may be removing itself.
-            entry.callback = nullptr;
+            if (entry.id != id || entry.removed) continue;
+            entry.removed = true;
             state.callbackHoles[timing] = true;
             return;
         }

@@ -9,7 +9,12 @@
 
 namespace engine {
 
-std::string StripNamespaces(std::string_view demangled) {
+std::string StripNamespaces(std::string_view input) {
+    // "(anonymous namespace)::" would otherwise break the scan at its parenthesis.
+    std::string demangled(input);
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
+    for (size_t at = demangled.find(kAnonymous); at != std::string::npos; at = demangled.find(kAnonymous))
+        demangled.erase(at, kAnonymous.size());
     std::string out;
     out.reserve(demangled.size());
     size_t segmentStart = 0;
