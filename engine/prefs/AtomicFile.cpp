@@ -1,0 +1,144 @@
+#include "engine/prefs/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string Reason(const char* what, const std::filesystem::path& path, int error) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    const char* data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes a rename inside the folder durable. Some filesystems refuse fsync on a folder; the rename
+// itself has happened by then, so that is not treated as a failed write.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string UtcStamp(SystemTimePoint utcNow) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(utcNow);
+    std::tm parts{};
+    ::gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    return temp;
+}
+
+AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents, std::string& error) {
+    contents.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = Reason("cannot open", file, errno);
+        return ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = Reason("cannot read", file, errno);
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = "cannot create the folder " + folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    const std::filesystem::path temp = TempPath(file);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", temp, errno);
+        return false;
+    }
+    bool written = WriteAll(fd, contents);
+    if (written && ::fsync(fd) != 0) written = false;
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        error = Reason("cannot write", temp, failure);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        error = Reason("cannot rename the new file over", file, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& file, SystemTimePoint utcNow, bool keepOriginal,
+                                           std::string& error) {
+    std::filesystem::path base = file;
+    base += ".corrupt-" + UtcStamp(utcNow);
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++attempt) {
+        target = base;
+        target += "-" + std::to_string(attempt);
+    }
+    if (keepOriginal)
+        std::filesystem::copy_file(file, target, std::filesystem::copy_options::none, ec);
+    else
+        std::filesystem::rename(file, target, ec);
+    if (ec) {
+        error = std::string(keepOriginal ? "cannot copy " : "cannot rename ") + file.string() + " to " +
+                target.string() + ": " + ec.message();
+        return {};
+    }
+    SyncFolder(file.parent_path());
+    return target;
+}
+
+} // namespace engine

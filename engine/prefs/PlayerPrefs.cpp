@@ -1,0 +1,258 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/JsonFieldWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <utility>
+#include <variant>
+
+namespace engine {
+namespace {
+
+// The file: {"version":1,"values":{"<key>":<int>|<float>|"<string>",...}}, keys sorted.
+// The JSON number kind keeps the type: a float is always written with a '.' or an exponent.
+constexpr int kFormatVersion = 1;
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    std::map<std::string, Value, std::less<>> values;
+    std::filesystem::path folder;
+    bool loaded = false;
+    // A file that could not be read and could not be set aside either; Save refuses to replace it.
+    bool unreadableFileInPlace = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / PlayerPrefs::kFileName; }
+
+std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+
+// Moves the unreadable file out of the way so the next Save cannot replace it.
+void SetAsideUnreadable(PrefsState& state, const std::filesystem::path& file, const std::string& reason) {
+    std::string error;
+    const std::filesystem::path aside = AtomicFile::SetAside(file, Time::UtcNow(), false, error);
+    if (aside.empty()) {
+        state.unreadableFileInPlace = true;
+        Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
+                   error + "), so it stays in place and Save will not replace it. Starting from defaults.");
+        return;
+    }
+    state.unreadableFileInPlace = false;
+    Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); it was set aside as " +
+               aside.string() + ". Starting from defaults.");
+}
+
+// Answers an empty reason when the value was stored.
+std::string StoreValue(PrefsState& state, const std::string& key, const nlohmann::json& json) {
+    if (json.is_number_integer()) {
+        const bool fits = json.is_number_unsigned() ? std::in_range<int>(json.get<uint64_t>())
+                                                    : std::in_range<int>(json.get<int64_t>());
+        if (!fits) return json.dump() + " is out of range for int32";
+        state.values[key] = json.get<int>();
+        return {};
+    }
+    if (json.is_number_float()) {
+        const auto value = static_cast<float>(json.get<double>());
+        if (!std::isfinite(value)) return json.dump() + " is not a finite float";
+        state.values[key] = value;
+        return {};
+    }
+    if (json.is_string()) {
+        state.values[key] = json.get<std::string>();
+        return {};
+    }
+    return std::string("expected an int, a float or a string, got ") + json.type_name();
+}
+
+std::string ShapeProblem(const nlohmann::json& json) {
+    if (!json.is_object()) return std::string("expected an object at the top, got ") + json.type_name();
+    const auto version = json.find("version");
+    if (version == json.end()) return "no \"version\"";
+    if (!version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
+        return "unsupported \"version\" " + version->dump();
+    const auto values = json.find("values");
+    if (values == json.end()) return "no \"values\"";
+    if (!values->is_object()) return std::string("\"values\" is ") + values->type_name() + ", expected an object";
+    return {};
+}
+
+void Load(PrefsState& state, const std::filesystem::path& folder) {
+    state.values.clear();
+    state.folder = folder;
+    state.loaded = true;
+    state.unreadableFileInPlace = false;
+
+    const std::filesystem::path file = FileIn(folder);
+    std::string text;
+    std::string error;
+    const AtomicFile::ReadStatus status = AtomicFile::Read(file, text, error);
+    if (status == AtomicFile::ReadStatus::Missing) return;
+    if (status == AtomicFile::ReadStatus::Failed) {
+        SetAsideUnreadable(state, file, error);
+        return;
+    }
+
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& parseError) {
+        SetAsideUnreadable(state, file, std::string("malformed JSON: ") + parseError.what());
+        return;
+    }
+    if (const std::string problem = ShapeProblem(json); !problem.empty()) {
+        SetAsideUnreadable(state, file, problem);
+        return;
+    }
+
+    bool skipped = false;
+    for (const auto& [key, value] : json["values"].items()) {
+        const std::string problem = StoreValue(state, key, value);
+        if (problem.empty()) continue;
+        skipped = true;
+        Log::Error("[PlayerPrefs]: " + file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
+    }
+    if (skipped) {
+        // The next Save drops the skipped values, so the file as it was is kept beside it.
+        const std::filesystem::path copy = AtomicFile::SetAside(file, Time::UtcNow(), true, error);
+        if (copy.empty())
+            Log::Error("[PlayerPrefs]: cannot keep a copy of " + file.string() + ": " + error);
+        else
+            Log::Error("[PlayerPrefs]: the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
+                       copy.string());
+    }
+}
+
+PrefsState& Loaded() {
+    PrefsState& state = State();
+    const std::filesystem::path& folder = Application::DataFolder();
+    if (!state.loaded || folder != state.folder) Load(state, folder);
+    return state;
+}
+
+// The file must stay valid JSON whatever a caller stores: invalid UTF-8 is saved as U+FFFD.
+void CheckUtf8(std::string_view key, std::string_view value, const char* call) {
+    try {
+        nlohmann::json pair = nlohmann::json::array({std::string(key), std::string(value)});
+        (void)pair.dump();
+    } catch (const nlohmann::json::type_error&) {
+        Log::Error(std::string("[PlayerPrefs]: ") + call + "(" + Quoted(key) +
+                   "): not valid UTF-8; invalid bytes will be saved as U+FFFD");
+    }
+}
+
+void Store(std::string_view key, Value value) {
+    PrefsState& state = Loaded();
+    if (auto it = state.values.find(key); it != state.values.end())
+        it->second = std::move(value);
+    else
+        state.values.emplace(std::string(key), std::move(value));
+}
+
+template <class T>
+T Fetch(std::string_view key, T defaultValue) {
+    PrefsState& state = Loaded();
+    const auto it = state.values.find(key);
+    if (it == state.values.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    return defaultValue;
+}
+
+} // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Fetch<int>(key, defaultValue); }
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Fetch<float>(key, defaultValue); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    PrefsState& state = Loaded();
+    const auto it = state.values.find(key);
+    if (it == state.values.end()) return std::string(defaultValue);
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+    return std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    CheckUtf8(key, {}, "SetInt");
+    Store(key, value);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("[PlayerPrefs]: SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
+                   " is not a finite number; the key keeps its value");
+        return;
+    }
+    CheckUtf8(key, {}, "SetFloat");
+    Store(key, value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    CheckUtf8(key, value, "SetString");
+    Store(key, std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    PrefsState& state = Loaded();
+    if (auto it = state.values.find(key); it != state.values.end()) state.values.erase(it);
+}
+
+void PlayerPrefs::DeleteAll() { Loaded().values.clear(); }
+
+bool PlayerPrefs::Save() {
+    PrefsState& state = Loaded();
+    const std::filesystem::path file = FileIn(state.folder);
+    if (state.unreadableFileInPlace) {
+        std::string error;
+        if (AtomicFile::SetAside(file, Time::UtcNow(), false, error).empty()) {
+            Log::Error("[PlayerPrefs]: not saved: " + file.string() +
+                       " could not be read and cannot be set aside (" + error + "); it is not replaced");
+            return false;
+        }
+        state.unreadableFileInPlace = false;
+    }
+
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : state.values) {
+        if (const int* number = std::get_if<int>(&value))
+            values[key] = *number;
+        else if (const float* real = std::get_if<float>(&value))
+            values[key] = JsonFieldWriter::ShortestDouble(*real);
+        else
+            values[key] = std::get<std::string>(value);
+    }
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    root["version"] = kFormatVersion;
+    root["values"] = std::move(values);
+    const std::string text = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+
+    std::string error;
+    if (!AtomicFile::Write(file, text, error)) {
+        Log::Error("[PlayerPrefs]: cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::Reload() {
+    PrefsState& state = State();
+    state.loaded = false;
+    state.values.clear();
+}
+
+std::filesystem::path PlayerPrefs::FilePath() { return FileIn(Application::DataFolder()); }
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Player preferences: ints, floats and strings by key, kept in memory and saved to one file,
+// PlayerPrefs::kFileName in Application::DataFolder().
+// The file is read at first use. When the data folder changes (a profile switch, each test's own
+// folder) the next call drops what is in memory, unsaved changes included, and reads the new folder.
+// Nothing reaches the disk until Save(); the game calls it (there is no save on quit).
+// Save never leaves a half-written file: it writes a temporary file, flushes it and renames it over.
+// A file that cannot be read is set aside as "<file>.corrupt-<UTC time>" and the game starts fresh;
+// a single unreadable value is skipped and a copy of the file is set aside the same way.
+// Main thread only.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // A key stored with another type answers the default, as engines do.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+    // Setting replaces the key whatever type it had. A NaN or infinite float is refused with an error.
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    // Forgets every key in memory; the file changes at the next Save.
+    static void DeleteAll();
+
+    // Writes every key to the file. False (and an error naming the file) when it could not;
+    // the previous file is then left as it was.
+    static bool Save();
+
+    // Forgets what is in memory, unsaved changes included, so the next call reads the file again.
+    // Tests call it to play a restart of the game.
+    static void Reload();
+
+    // Where the file lives for the current data folder.
+    static std::filesystem::path FilePath();
+};
+
+} // namespace engine
