@@ -1,12 +1,423 @@
 #include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/core/Application.h"
+#include "engine/prefs/AtomicFile.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
 
-using namespace engine;
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
-TEST(PlayerPrefs, Placeholder) {
-    test::TestApp app;
-    PlayerPrefs::SetInt("a", 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    fs::path File() const { return _app.DataFolder() / PlayerPrefs::kFileName; }
+
+    // A new game start in the same folder: nothing in memory, the file read again.
+    static void Restart() { PlayerPrefs::Reload(); }
+
+    test::TestApp _app;
+};
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, EveryValueSurvivesSaveAndRestartExactly) {
+    const std::vector<int> ints = {0, -1, 42, INT_MAX, INT_MIN};
+    const std::vector<float> floats = {0.0f, -0.0f, 0.1f, 2.0f, -1.5e-7f, std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(), 16777217.0f};
+    const std::vector<std::string> strings = {"", "plain", "quote \" backslash \\ tab \t newline \n",
+                                              std::string("nul\0inside", 10), "Łódź 道路 🚧"};
+    for (size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString("string" + std::to_string(i), strings[i]);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 7), ints[i]) << i;
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float loaded = PlayerPrefs::GetFloat("float" + std::to_string(i), 7.0f);
+        EXPECT_EQ(std::memcmp(&loaded, &floats[i], sizeof(float)), 0) << "float" << i << " came back as " << loaded;
+    }
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "x"), strings[i]) << i;
+    // The type survives too: an int that looks like a float is still an int, and the other way round.
+    EXPECT_EQ(PlayerPrefs::GetFloat("int2", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("float3", -1), -1);
+    EXPECT_EQ(_app.CountLogs(LogLevel::Error), 0u);
+}
+
+TEST_F(PlayerPrefsTest, FileHoldsVersionAndTypedValuesSortedByKey) {
+    PlayerPrefs::SetString("Name", "Ana");
+    PlayerPrefs::SetFloat("Volume", 0.1f);
+    PlayerPrefs::SetFloat("Zoom", 2.0f);
+    PlayerPrefs::SetInt("Coins", 120);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(File()), "{\n"
+                                "  \"version\": 1,\n"
+                                "  \"values\": {\n"
+                                "    \"Coins\": 120,\n"
+                                "    \"Name\": \"Ana\",\n"
+                                "    \"Volume\": 0.1,\n"
+                                "    \"Zoom\": 2.0\n"
+                                "  }\n"
+                                "}\n");
+    EXPECT_FALSE(fs::exists(AtomicFile::TempPath(File())));
+}
+
+TEST_F(PlayerPrefsTest, FileIsReadAtFirstUseNotBefore) {
+    WriteFile(File(), R"({"version":1,"values":{"Coins":5,"Volume":0.5,"Name":"Bo"}})");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Bo");
+
+    // Once read, memory is the truth until a restart.
+    WriteFile(File(), R"({"version":1,"values":{"Coins":6}})");
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 6);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Name"));
+}
+
+TEST_F(PlayerPrefsTest, RestartKeepsSavedValuesAndDropsUnsavedOnes) {
+    PlayerPrefs::SetInt("Saved", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("Saved", 2);
+    PlayerPrefs::SetInt("Unsaved", 3);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Saved"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Unsaved"));
+}
+
+TEST_F(PlayerPrefsTest, ChangingTheDataFolderSwitchesToThatFolderFile) {
+    const fs::path other = _app.DataFolder() / "profile2";
+    PlayerPrefs::SetInt("Coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    Application::SetDataFolderOverride(other);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
+    PlayerPrefs::SetInt("Coins", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(other / PlayerPrefs::kFileName));
+
+    Application::SetDataFolderOverride(_app.DataFolder());
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1);
+    Application::SetDataFolderOverride(other);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2);
+}
+
+TEST_F(PlayerPrefsTest, ReadingAnotherTypeThanStoredAnswersTheDefault) {
+    PlayerPrefs::SetInt("Int", 5);
+    PlayerPrefs::SetFloat("Float", 1.5f);
+    PlayerPrefs::SetString("String", "7");
+    EXPECT_EQ(PlayerPrefs::GetFloat("Int", -2.0f), -2.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("Int", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("Float", -2), -2);
+    EXPECT_EQ(PlayerPrefs::GetString("Float", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("String", -2), -2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("String", -2.0f), -2.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("Missing"), "");
+
+    // Setting another type replaces the key, also across a restart.
+    PlayerPrefs::SetString("Int", "now a string");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Int", -2), -2);
+    EXPECT_EQ(PlayerPrefs::GetString("Int"), "now a string");
+}
+
+TEST_F(PlayerPrefsTest, DeletedKeysStayDeletedAfterSaveAndRestart) {
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetInt("B", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteKey("A");
+    PlayerPrefs::DeleteKey("NeverThere");
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    Restart();
+    EXPECT_TRUE(PlayerPrefs::HasKey("B")) << "DeleteAll reaches the file only at Save";
+    PlayerPrefs::DeleteAll();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedAndTheKeyKeepsItsValue) {
+    PlayerPrefs::SetFloat("Volume", 0.5f);
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        _app.ClearLogs();
+        PlayerPrefs::SetFloat("Volume", bad);
+        EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+        EXPECT_TRUE(_app.HasLog(LogLevel::Error, "'Volume'")) << bad;
+    }
+}
+
+TEST_F(PlayerPrefsTest, MissingDataFolderIsCreatedOnSave) {
+    const fs::path nested = _app.DataFolder() / "a" / "b" / "profile";
+    Application::SetDataFolderOverride(nested);
+    PlayerPrefs::SetInt("Coins", 3);
+    fs::remove_all(_app.DataFolder() / "a"); // gone after first use too, as a user clearing data would do
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(nested / PlayerPrefs::kFileName));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 3);
+}
+
+TEST_F(PlayerPrefsTest, FailedSaveReportsTheFileAndLeavesTheOldOneIntact) {
+    PlayerPrefs::SetInt("Coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string before = ReadFile(File());
+    // A folder where the temporary file must go makes the write fail, even for root.
+    fs::create_directory(AtomicFile::TempPath(File()));
+    PlayerPrefs::SetInt("Coins", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(_app.HasLog(LogLevel::Error, File().string()));
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2) << "memory keeps the change for a later Save";
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFresh) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", R"({"version":1,"values":{"Coins":5)", "malformed JSON"},
+        {"empty", "", "malformed JSON"},
+        {"binary", std::string("\xff\xfe\0\x01", 4), "malformed JSON"},
+        {"invalid utf-8 in a string", "{\"version\":1,\"values\":{\"Name\":\"\xc3\x28\"}}", "malformed JSON"},
+        {"top is an array", R"([{"version":1,"values":{}}])", "expected an object at the top, got array"},
+        {"no version", R"({"values":{"Coins":5}})", "no \"version\""},
+        {"future version", R"({"version":2,"values":{"Coins":5}})", "unsupported \"version\" 2"},
+        {"values not an object", R"({"version":1,"values":[5]})", "\"values\" is array"},
+        {"no values", R"({"version":1})", "no \"values\""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path folder = _app.DataFolder() / ("case" + std::to_string(index++));
+        fs::create_directories(folder);
+        const fs::path file = folder / PlayerPrefs::kFileName;
+        WriteFile(file, c.Bytes);
+        _app.ClearLogs();
+        Application::SetDataFolderOverride(folder);
+
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), -1);
+        ASSERT_EQ(_app.CountLogs(LogLevel::Error), 1u);
+        const std::string& error = _app.Logs().back().Message;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        const auto aside = SetAsideFiles(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(error.find(aside[0].string()), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(aside[0]), c.Bytes);
+
+        // Playing on and saving writes a fresh file and leaves the set-aside one alone.
+        PlayerPrefs::SetInt("Coins", 9);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        EXPECT_EQ(ReadFile(aside[0]), c.Bytes);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 9);
+    }
+}
+
+TEST_F(PlayerPrefsTest, SecondUnreadableFileInTheSameSecondDoesNotReplaceTheFirst) {
+    WriteFile(File(), "first {");
+    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+    WriteFile(File(), "second {");
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+    const auto aside = SetAsideFiles(_app.DataFolder());
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {ReadFile(aside[0]), ReadFile(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first {", "second {"}));
+}
+
+TEST_F(PlayerPrefsTest, UnreadableValueIsSkippedByKeyAndTheRestLoads) {
+    struct Case {
+        const char* Name;
+        const char* Value;
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        {"null (a NaN written by another tool)", "null", "got null"},
+        {"bool", "true", "got boolean"},
+        {"array", "[1]", "got array"},
+        {"object", R"({"x":1})", "got object"},
+        {"int above 32 bits", "2147483648", "2147483648 is out of range for int32"},
+        {"int below 32 bits", "-2147483649", "-2147483649 is out of range for int32"},
+        {"float beyond float range", "1e39", "not a finite float"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path folder = _app.DataFolder() / ("case" + std::to_string(index++));
+        fs::create_directories(folder);
+        const fs::path file = folder / PlayerPrefs::kFileName;
+        const std::string bytes = std::string(R"({"version":1,"values":{"Before":1,"Bad":)") + c.Value +
+                                  R"(,"After":"still here"}})";
+        WriteFile(file, bytes);
+        _app.ClearLogs();
+        Application::SetDataFolderOverride(folder);
+
+        EXPECT_EQ(PlayerPrefs::GetInt("Before"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("After"), "still here");
+        EXPECT_FALSE(PlayerPrefs::HasKey("Bad"));
+        ASSERT_GE(_app.Logs().size(), 1u);
+        const std::string& error = _app.Logs().front().Message;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find("key 'Bad'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        // The file stays where it is, and a copy keeps the skipped value past the next Save.
+        EXPECT_EQ(ReadFile(file), bytes);
+        const auto aside = SetAsideFiles(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), bytes);
+    }
+}
+
+namespace {
+
+// Large enough that a save takes a while, so kills land inside it.
+std::string Payload(int generation) {
+    return std::string(512 * 1024, static_cast<char>('a' + generation % 26)) + std::to_string(generation);
+}
+constexpr int kCheckKeys = 200;
+
+void WriteGeneration(int generation) {
+    PlayerPrefs::SetInt("generation", generation);
+    PlayerPrefs::SetString("payload", Payload(generation));
+    for (int i = 0; i < kCheckKeys; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), generation * 1000 + i);
+}
+
+[[noreturn]] void SaveUntilKilled(int firstGeneration, int readyPipe) {
+    const char ready = 'r';
+    (void)::write(readyPipe, &ready, 1);
+    for (int generation = firstGeneration;; ++generation) {
+        WriteGeneration(generation);
+        PlayerPrefs::Save();
+    }
+}
+
+// Names and sizes in the folder: when it changes, the child has begun writing a file.
+std::vector<std::pair<std::string, uintmax_t>> Snapshot(const fs::path& folder) {
+    std::vector<std::pair<std::string, uintmax_t>> entries;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        entries.emplace_back(entry.path().filename().string(), entry.file_size(ec));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Writing a file is a short part of a save (building the text and flushing take longer), so a kill
+// at a random moment seldom lands inside it. Waiting for the folder to change first aims the kill there.
+void WaitForTheFolderToChange(const fs::path& folder) {
+    const auto before = Snapshot(folder);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (Snapshot(folder) == before && std::chrono::steady_clock::now() < giveUp) {
+    }
+}
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewContents) {
+    WriteGeneration(0);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    std::uniform_int_distribution<int> shortDelayMicros(0, 300);
+    int lastGeneration = 0;
+    int killsMidWrite = 0;
+    constexpr int kRounds = 40;
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            SaveUntilKilled(lastGeneration + 1, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        char ready = 0;
+        const ssize_t got = ::read(pipeFds[0], &ready, 1);
+        ::close(pipeFds[0]);
+        // Even rounds kill at any moment of the save cycle, odd rounds just after a write begins.
+        if (round % 2 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        } else {
+            WaitForTheFolderToChange(_app.DataFolder());
+            std::this_thread::sleep_for(std::chrono::microseconds(shortDelayMicros(random)));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(got, 1);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (fs::exists(AtomicFile::TempPath(File()))) ++killsMidWrite;
+
+        _app.ClearLogs();
+        Restart();
+        const int generation = PlayerPrefs::GetInt("generation", -1);
+        ASSERT_GE(generation, lastGeneration) << "the file went back to older contents";
+        ASSERT_EQ(PlayerPrefs::GetString("payload"), Payload(generation));
+        for (int i = 0; i < kCheckKeys; ++i)
+            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i)), generation * 1000 + i) << i;
+        ASSERT_EQ(_app.CountLogs(LogLevel::Error), 0u) << _app.Logs().front().Message;
+        ASSERT_TRUE(SetAsideFiles(_app.DataFolder()).empty());
+        lastGeneration = generation;
+    }
+    EXPECT_GT(killsMidWrite, 0) << "no kill landed while a temporary file was being written";
+    EXPECT_GT(lastGeneration, 0) << "no save ever completed in a child";
+    // The leftover temporary file does not get in the way of the next save.
+    WriteGeneration(lastGeneration + 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
 }
