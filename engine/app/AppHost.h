@@ -1,0 +1,58 @@
+#pragma once
+// Runs the game: parses the command line, starts SDL (a mouse acts as touch; --headless uses the
+// offscreen video and dummy audio drivers), opens the render device, then runs the player loop
+// until Application::Quit, the window closes, --seconds pass or --frames are drawn. It honours
+// Time::TargetFrameRate, reports pause, focus and quit to Application, and shuts SDL down.
+// Window events (resize, focus, minimise, quit) are read by an SDL event watch, so whoever pumps
+// the event queue, they are never missed. Only one AppHost runs at a time.
+#include "engine/render/RenderDevice.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    bool Headless = false;
+    int Width = 540;
+    int Height = 960;
+    float Density = 320.0f;
+    std::string ScreenshotPath; // with Frames: write the last frame here and exit
+    int Frames = -1;            // -1: no limit
+    double Seconds = -1.0;      // -1: no limit
+    bool ShowHelp = false;
+};
+
+class AppHost {
+public:
+    // False with a message for an unknown option or a bad value.
+    static bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    static const char* Usage();
+
+    explicit AppHost(AppOptions options);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // startUp runs once the device is open (load the first scene there). Answers the exit code:
+    // 0, or 1 when SDL, the device or the screenshot failed.
+    int Run(const std::function<void()>& startUp);
+
+    RenderDevice& Device() { return _device; }
+    const AppOptions& Options() const { return _options; }
+
+    // Parses, runs and answers the exit code: all a main function needs.
+    static int Main(int argc, const char* const* argv, const std::function<void()>& startUp);
+
+private:
+    bool StartSdl();
+    void StopSdl();
+    void PumpEvents();
+    void WaitForNextFrame(double frameStartSeconds);
+
+    AppOptions _options;
+    RenderDevice _device;
+    bool _sdlStarted = false;
+};
+
+} // namespace engine
