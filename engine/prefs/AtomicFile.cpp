@@ -126,7 +126,8 @@ std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& file, Sy
     std::error_code ec;
     for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++attempt) {
         target = base;
-        target += "-" + std::to_string(attempt);
+        target += '-';
+        target += std::to_string(attempt);
     }
     if (keepOriginal)
         std::filesystem::copy_file(file, target, std::filesystem::copy_options::none, ec);

@@ -37,7 +37,14 @@ PrefsState& State() {
 
 std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / PlayerPrefs::kFileName; }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+std::string Quoted(std::string_view key) {
+    std::string text;
+    text.reserve(key.size() + 2);
+    text += '\'';
+    text += key;
+    text += '\'';
+    return text;
+}
 
 // Moves the unreadable file out of the way so the next Save cannot replace it.
 void SetAsideUnreadable(PrefsState& state, const std::filesystem::path& file, const std::string& reason) {
