@@ -38,6 +38,13 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// Built step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n).
+std::string Numbered(std::string_view prefix, size_t number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
 std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -64,19 +71,19 @@ TEST_F(PlayerPrefsTest, EveryValueSurvivesSaveAndRestartExactly) {
                                        std::numeric_limits<float>::denorm_min(), 16777217.0f};
     const std::vector<std::string> strings = {"", "plain", "quote \" backslash \\ tab \t newline \n",
                                               std::string("nul\0inside", 10), "Łódź 道路 🚧"};
-    for (size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString("string" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt(Numbered("int", i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat(Numbered("float", i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString(Numbered("string", i), strings[i]);
     ASSERT_TRUE(PlayerPrefs::Save());
     Restart();
 
-    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 7), ints[i]) << i;
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(Numbered("int", i), 7), ints[i]) << i;
     for (size_t i = 0; i < floats.size(); ++i) {
-        const float loaded = PlayerPrefs::GetFloat("float" + std::to_string(i), 7.0f);
+        const float loaded = PlayerPrefs::GetFloat(Numbered("float", i), 7.0f);
         EXPECT_EQ(std::memcmp(&loaded, &floats[i], sizeof(float)), 0) << "float" << i << " came back as " << loaded;
     }
     for (size_t i = 0; i < strings.size(); ++i)
-        EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "x"), strings[i]) << i;
+        EXPECT_EQ(PlayerPrefs::GetString(Numbered("string", i), "x"), strings[i]) << i;
     // The type survives too: an int that looks like a float is still an int, and the other way round.
     EXPECT_EQ(PlayerPrefs::GetFloat("int2", -1.0f), -1.0f);
     EXPECT_EQ(PlayerPrefs::GetInt("float3", -1), -1);
@@ -240,7 +247,7 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFres
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const fs::path folder = _app.DataFolder() / ("case" + std::to_string(index++));
+        const fs::path folder = _app.DataFolder() / Numbered("case", index++);
         fs::create_directories(folder);
         const fs::path file = folder / PlayerPrefs::kFileName;
         WriteFile(file, c.Bytes);
@@ -297,7 +304,7 @@ TEST_F(PlayerPrefsTest, UnreadableValueIsSkippedByKeyAndTheRestLoads) {
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const fs::path folder = _app.DataFolder() / ("case" + std::to_string(index++));
+        const fs::path folder = _app.DataFolder() / Numbered("case", index++);
         fs::create_directories(folder);
         const fs::path file = folder / PlayerPrefs::kFileName;
         const std::string bytes = std::string(R"({"version":1,"values":{"Before":1,"Bad":)") + c.Value +
@@ -333,7 +340,7 @@ constexpr int kCheckKeys = 200;
 void WriteGeneration(int generation) {
     PlayerPrefs::SetInt("generation", generation);
     PlayerPrefs::SetString("payload", Payload(generation));
-    for (int i = 0; i < kCheckKeys; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), generation * 1000 + i);
+    for (int i = 0; i < kCheckKeys; ++i) PlayerPrefs::SetInt(Numbered("k", i), generation * 1000 + i);
 }
 
 [[noreturn]] void SaveUntilKilled(int firstGeneration, int readyPipe) {
@@ -367,17 +374,20 @@ void WaitForTheFolderToChange(const fs::path& folder) {
 } // namespace
 
 TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewContents) {
+    // One save cycle timed here sets the range of kill moments, whatever the build and the machine's load.
+    const auto cycleStart = std::chrono::steady_clock::now();
     WriteGeneration(0);
     ASSERT_TRUE(PlayerPrefs::Save());
+    const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - cycleStart);
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    std::uniform_int_distribution<int64_t> delayMicros(0, cycle.count() * 3);
     std::uniform_int_distribution<int> shortDelayMicros(0, 300);
     int lastGeneration = 0;
     int killsMidWrite = 0;
     constexpr int kRounds = 40;
 
     for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+        SCOPED_TRACE(Numbered("round ", round));
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
@@ -410,7 +420,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         ASSERT_GE(generation, lastGeneration) << "the file went back to older contents";
         ASSERT_EQ(PlayerPrefs::GetString("payload"), Payload(generation));
         for (int i = 0; i < kCheckKeys; ++i)
-            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i)), generation * 1000 + i) << i;
+            ASSERT_EQ(PlayerPrefs::GetInt(Numbered("k", i)), generation * 1000 + i) << i;
         ASSERT_EQ(_app.CountLogs(LogLevel::Error), 0u) << _app.Logs().front().Message;
         ASSERT_TRUE(SetAsideFiles(_app.DataFolder()).empty());
         lastGeneration = generation;
