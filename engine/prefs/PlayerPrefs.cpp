@@ -115,7 +115,10 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
     try {
         json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& parseError) {
-        SetAsideUnreadable(state, file, std::string("malformed JSON: ") + parseError.what());
+        // The library's text starts with its own code ("[json.exception.parse_error.101] "); the rest is the reason.
+        std::string_view reason = parseError.what();
+        if (const size_t end = reason.find("] "); end != std::string_view::npos) reason.remove_prefix(end + 2);
+        SetAsideUnreadable(state, file, "malformed JSON: " + std::string(reason));
         return;
     }
     if (const std::string problem = ShapeProblem(json); !problem.empty()) {
