@@ -22,12 +22,12 @@ void PutU16(std::string& out, uint16_t v) {
 }
 
 // A PCM WAV file as our sound tool writes them.
-std::string Wav(int channels, int rate, int bits, const std::string& data) {
+std::string Wav(int channels, int rate, int bits, const std::string& data, uint16_t formatCode = 1) {
     std::string out = "RIFF";
     PutU32(out, static_cast<uint32_t>(36 + data.size()));
     out += "WAVEfmt ";
     PutU32(out, 16);
-    PutU16(out, 1);
+    PutU16(out, formatCode);
     PutU16(out, static_cast<uint16_t>(channels));
     PutU32(out, static_cast<uint32_t>(rate));
     PutU32(out, static_cast<uint32_t>(rate * channels * bits / 8));
@@ -68,6 +68,14 @@ TEST_F(AudioClipTest, MonoSixteenBitAtMixerRateBecomesStereoFloatSampleForSample
         EXPECT_NEAR(clip->Samples()[2 * i + 1], expected[i], 1e-4f) << i;
     }
     EXPECT_EQ(App.CountLogs(LogLevel::Error), 0u);
+}
+
+TEST_F(AudioClipTest, FloatStereoAtMixerRateNeedsNoConversionAndLoadsAsIs) {
+    const std::vector<float> values{0.1f, -0.2f, 0.3f, -0.4f};
+    std::string data(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float));
+    auto clip = AudioClip::LoadWav(Write("float.wav", Wav(2, AudioClip::kFrequency, 32, data, 3)));
+    ASSERT_FALSE(clip->IsPlaceholder());
+    EXPECT_EQ(clip->Samples(), values);
 }
 
 TEST_F(AudioClipTest, OtherRatesAreResampledOnceAtLoad) {
