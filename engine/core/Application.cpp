@@ -26,7 +26,11 @@ bool Application::RunInBackground = false;
 
 const std::filesystem::path& Application::DataFolder() {
     static std::filesystem::path resolved;
-    resolved = DataFolderOverride().empty() ? DefaultDataFolder() : DataFolderOverride();
+    // Asked often (every preference read checks it), so the disk is only touched when it changes.
+    static const std::filesystem::path defaultFolder = DefaultDataFolder();
+    const std::filesystem::path& wanted = DataFolderOverride().empty() ? defaultFolder : DataFolderOverride();
+    if (wanted == resolved) return resolved;
+    resolved = wanted;
     std::error_code ec;
     if (!std::filesystem::exists(resolved, ec)) {
         std::filesystem::create_directories(resolved, ec);
