@@ -14,6 +14,8 @@ namespace engine {
 class Mesh;
 class Material;
 class MaterialPropertyBlock;
+class DrawList;
+struct RenderContext;
 
 class Graphics {
 public:
@@ -28,6 +30,18 @@ public:
     // Calls queued and not yet rendered (tests, diagnostics).
     static int QueuedCallCount();
     static void ClearQueue();
+
+private:
+    friend class RenderPipeline;
+    struct QueuedCallInfo {
+        int Layer;
+        int SortingLayer;
+        int SortingOrder;
+        float Z;
+    };
+    static QueuedCallInfo QueuedCallAt(int index);
+    // Appends one queued call's triangles, in device pixels, to the list.
+    static void DrawQueuedCall(int index, const RenderContext& context, DrawList& list);
 };
 
 } // namespace engine

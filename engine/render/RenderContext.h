@@ -12,7 +12,9 @@ struct RenderContext {
     const Camera* CameraRef = nullptr;
     Matrix4x4 WorldToDevice;
     Rect VisibleWorld;
-    // Device pixels per world unit, vertically.
+    // The camera's viewport in device pixels: geometry wholly outside it can be skipped.
+    Rect DeviceBounds;
+    // Device pixels per world unit.
     float PixelsPerUnit = 1.0f;
 };
 

@@ -4,13 +4,14 @@
 // Renderer), then runs the overlay passes by order (equal orders in the order they were added),
 // then presents. The canvas UI adds its canvases as passes.
 // It hooks the player loop itself the first time it is needed, and again after a loop reset.
-// A pass must not add or remove passes while it runs; do that before or after the frame.
+// Passes added or removed while the frame draws take effect from the next frame.
 #include "engine/render/DrawList.h"
 
 #include <functional>
 
 namespace engine {
 
+class Camera;
 class RenderDevice;
 
 struct PipelineStats {
@@ -34,6 +35,9 @@ public:
     static void RenderFrame();
     // The frame without Present (benchmarks time the two apart).
     static void DrawFrame(RenderDevice& device);
+
+    // One camera's sorted world triangles in device pixels, without drawing them.
+    static void BuildWorldList(const Camera& camera, DrawList& out);
 
     // Hooks the loop when its generation changed; modules call it when they start drawing.
     static void EnsureHooked();

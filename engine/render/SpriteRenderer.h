@@ -10,6 +10,7 @@
 #include "engine/render/SpriteMask.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -36,7 +37,13 @@ public:
     void Draw(const RenderContext& context, DrawList& list) override;
 
 private:
+    void DrawMasked(const SpriteMask& mask, const RenderContext& context, const Vertex (&quad)[4], DrawList& list);
+
     Handle<SpriteMask> _mask;
+    // Scratch for cutting the quad to a mask, kept so a masked sprite does not allocate each frame.
+    std::vector<Vector2> _maskPolygon;
+    std::vector<Vertex> _clipIn;
+    std::vector<Vertex> _clipOut;
 };
 
 } // namespace engine
