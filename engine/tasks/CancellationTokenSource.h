@@ -1,7 +1,8 @@
 #pragma once
 // Owns a cancellation request and hands out tokens for it. Cancel() runs the token's callbacks
-// at once; awaits that hold the token end with OperationCanceledError at their next resume point
-// (the next Update or fixed step), never inside Cancel(). CancelAfter counts REAL time, so a
+// at once. Frame, delay and condition waits holding the token end with OperationCanceledError at
+// their next resume point (the next Update or fixed step); waits on other tasks (WhenAny,
+// WithCancellation, a token-taking WhenAll) end inside Cancel(). CancelAfter counts REAL time, so a
 // time-out runs on while the game is paused, and a test passes it with TestApp::AdvanceRealTime.
 // Destroying a source does not cancel it. Do not cancel from inside a token callback of the same source.
 #include "engine/tasks/CancellationToken.h"
