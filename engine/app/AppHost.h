@@ -3,8 +3,9 @@
 // offscreen video and dummy audio drivers), opens the render device, then runs the player loop
 // until Application::Quit, the window closes, --seconds pass or --frames are drawn. It honours
 // Time::TargetFrameRate, reports pause, focus and quit to Application, and shuts SDL down.
-// Window events (resize, focus, minimise, quit) are read by an SDL event watch, so whoever pumps
-// the event queue, they are never missed. Only one AppHost runs at a time.
+// Events are pumped once a frame before the loop runs; quit, window close, focus and minimise
+// reach Application. Resizes reach the render device through its own event watch.
+// Only one AppHost runs at a time.
 #include "engine/render/RenderDevice.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ public:
     AppHost& operator=(const AppHost&) = delete;
 
     // startUp runs once the device is open (load the first scene there). Answers the exit code:
-    // 0, or 1 when SDL, the device or the screenshot failed.
+    // 0, or 1 when SDL, the device or the screenshot failed. Main answers 2 for a bad command line.
     int Run(const std::function<void()>& startUp);
 
     RenderDevice& Device() { return _device; }
