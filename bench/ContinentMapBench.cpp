@@ -1,0 +1,74 @@
+// Loading the largest shipped continent: what a continent switch costs in time and memory.
+#include "game/world/map/ContinentMapLoader.h"
+#include "game/world/map/ContinentMapValidator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path LargestContinent() {
+    const char* dir = std::getenv("TESSMARK_SOURCE_DIR");
+    const std::filesystem::path root = dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::filesystem::path largest;
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "assets" / "continents")) {
+        if (entry.path().extension() == ".json" && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    return largest;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Parse, reference checks and validation, from text already in memory.
+void BM_ContinentMapLoadLargest(benchmark::State& state) {
+    const std::filesystem::path path = LargestContinent();
+    const std::string text = ReadAll(path);
+    std::size_t bytes = 0;
+    std::size_t cities = 0;
+    for (auto _ : state) {
+        std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadText(text, path.filename().string());
+        if (!map) {
+            state.SkipWithError("the largest continent does not load");
+            return;
+        }
+        bytes = map->MemoryBytes();
+        cities = map->Cities.size();
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["cities"] = static_cast<double>(cities);
+    state.counters["fileBytes"] = static_cast<double>(text.size());
+    state.counters["modelBytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ContinentMapLoadLargest)->Unit(benchmark::kMillisecond);
+
+// Validation alone, the share of loading the generator also pays per attempt.
+void BM_ContinentMapValidateLargest(benchmark::State& state) {
+    const std::filesystem::path path = LargestContinent();
+    std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(path);
+    if (!map) {
+        state.SkipWithError("the largest continent does not load");
+        return;
+    }
+    const game::ContinentMapValidator validator;
+    for (auto _ : state) {
+        std::vector<std::string> problems = validator.Validate(*map);
+        benchmark::DoNotOptimize(problems);
+    }
+}
+BENCHMARK(BM_ContinentMapValidateLargest)->Unit(benchmark::kMillisecond);
+
+} // namespace
