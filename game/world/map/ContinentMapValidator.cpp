@@ -209,25 +209,19 @@ private:
             Problem("regions[{}].keysToUnlock: the start area's region must need 0 keys, not {}", startRegion,
                     _map.Regions[startRegion].KeysToUnlock);
 
-        // A key is earned per fully connected area and spent on a region, so the cheapest regions first must
-        // always be affordable from the areas opened before them.
-        std::vector<int> order;
-        for (const MapRegion& region : _map.Regions) {
-            if (region.Id != startRegion) order.push_back(region.Id);
-        }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return _map.Regions[a].KeysToUnlock < _map.Regions[b].KeysToUnlock;
-        });
+        // A key is earned per fully connected area and spent on a region. Region ids are the intended
+        // unlock order, so each region must be affordable once every region before it is complete.
         long earnable = AreasInRegion(startRegion);
         long spent = 0;
-        for (int id : order) {
-            const int keys = _map.Regions[id].KeysToUnlock;
+        for (const MapRegion& region : _map.Regions) {
+            if (region.Id == startRegion) continue;
+            const int keys = region.KeysToUnlock;
             if (spent + keys > earnable)
-                Problem("regions[{}].keysToUnlock: {} keys cannot be earned before it ({} left from the areas of "
-                        "cheaper regions)",
-                        id, keys, earnable - spent);
+                Problem("regions[{}].keysToUnlock: {} keys cannot be earned before it ({} left after the regions "
+                        "before it)",
+                        region.Id, keys, earnable - spent);
             spent += keys;
-            earnable += AreasInRegion(id);
+            earnable += AreasInRegion(region.Id);
         }
     }
 

@@ -13,12 +13,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Rounded in double, so the text shows 15.429 and not the float's 15.428999900817871.
 double Coord(float value) {
-    return static_cast<double>(ContinentMapWriter::Round(value));
+    return std::round(double(value) * 1000.0) / 1000.0;
 }
 
 Json Point(MapPoint p) {
-    return Json::array({std::round(double(p.X) * 1000.0) / 1000.0, std::round(double(p.Y) * 1000.0) / 1000.0});
+    return Json::array({Coord(p.X), Coord(p.Y)});
 }
 
 Json Points(const std::vector<MapPoint>& points) {
