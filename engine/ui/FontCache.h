@@ -1,0 +1,22 @@
+#pragma once
+// Opens TrueType fonts through SDL_ttf, once per file and pixel size, and keeps them until Clear.
+// A file that is missing or broken logs one error naming the file and answers nullptr from then on;
+// callers draw a placeholder instead. Starts SDL_ttf on first use. Main thread only.
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontCache {
+public:
+    // DejaVu Sans from fonts-dejavu-core: the engine's default UI font.
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    static TTF_Font* Get(const std::string& file, int pixelSize);
+    static bool HasFailed(const std::string& file);
+    // Closes every font and forgets failures (tests; shutting down).
+    static void Clear();
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// A text label. The text is rendered by SDL_ttf into a texture the label keeps, at the canvas's
+// pixel size, and rendered again only when the text, font, size, wrapping, line spacing, alignment,
+// auto-size bounds, or (when it wraps or auto-sizes) its pixel size changes. Colour and alpha are
+// applied by tinting that texture, so a colour change or fade never re-renders.
+// AutoSize picks the largest size between AutoSizeMin and AutoSizeMax that fits the rect.
+// A font that cannot be opened logs an error naming the file and the label draws a magenta
+// checker over its rect, so the fault is visible on screen.
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Texture;
+
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string_view text);
+    const std::string& GetFont() const { return _font; }
+    void SetFont(std::string file);
+    // Canvas units.
+    int GetFontSize() const { return _fontSize; }
+    void SetFontSize(int size);
+    TextAnchor GetAlignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment);
+    bool GetWrap() const { return _wrap; }
+    void SetWrap(bool wrap);
+    float GetLineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool GetAutoSize() const { return _autoSize; }
+    void SetAutoSize(bool autoSize, int minSize = 10, int maxSize = 40);
+    // The size used in the last render (the auto-size result when on).
+    int GetRenderedFontSize() const { return _renderedSize; }
+
+    // Renders of this label so far.
+    uint64_t RenderCount() const { return _renderCount; }
+    bool HasFontError() const { return _fontError; }
+    // The label's texture after its last render (nullptr before the first, or on a font error).
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+
+    void Populate(const GraphicDrawContext& context) override;
+    Vector2 PreferredSize() override;
+
+private:
+    // What depends on the rect and the canvas scale; the setters flag everything else.
+    struct RenderKey {
+        int PixelSize = 0;
+        int WidthPixels = 0;
+        int HeightPixels = 0;
+        bool operator==(const RenderKey&) const = default;
+    };
+    void RenderIfChanged(float screenScale, const Rect& screenRect);
+    int PickAutoSize(float screenScale, const Rect& screenRect);
+
+    std::string _text;
+    std::string _font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    int _fontSize = 32;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _wrap = false;
+    float _lineSpacing = 1.0f;
+    bool _autoSize = false;
+    int _autoSizeMin = 10;
+    int _autoSizeMax = 40;
+
+    bool _settingsChanged = true;
+    RenderKey _renderedKey;
+    int _renderedSize = 0;
+    float _renderedScale = 1.0f;
+    bool _fontError = false;
+    uint64_t _renderCount = 0;
+    std::shared_ptr<Texture> _texture;
+    std::shared_ptr<Texture> _placeholder;
+
+    // The preferred size, kept for the settings it was measured with.
+    bool _preferredValid = false;
+    Vector2 _preferred;
+};
+
+} // namespace engine

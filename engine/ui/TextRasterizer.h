@@ -1,0 +1,48 @@
+#pragma once
+// Lays text out in lines (explicit newlines, optional word wrapping at a width, line spacing,
+// per-line horizontal alignment) and renders it with SDL_ttf into white pixels whose alpha is the
+// glyph coverage, so a label tints it by vertex colour. Measuring never renders. RenderCount counts
+// renders, so tests and benchmarks can show that unchanged labels cost nothing.
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct TextLayoutSettings {
+    int PixelSize = 32;
+    bool Wrap = false;
+    int WrapWidth = 0;        // pixels; used when Wrap
+    float LineSpacing = 1.0f; // multiple of the font's line height
+    float HorizontalAlign = 0.0f; // 0 left, 0.5 centre, 1 right, inside the widest line
+};
+
+class TextRasterizer {
+public:
+    // Size in pixels of the laid-out text.
+    static Vector2Int Measure(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings);
+    // Renders into pixels (width x height, top row first). False when SDL_ttf fails.
+    static bool Render(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, int& width,
+                       int& height, std::vector<Color32>& pixels);
+
+    static uint64_t RenderCount() { return _renderCount; }
+
+private:
+    struct Line {
+        size_t Begin;
+        size_t End;
+        int Width;
+    };
+    static void Layout(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, std::vector<Line>& lines);
+    static int LineAdvance(TTF_Font* font, const TextLayoutSettings& settings);
+
+    static inline uint64_t _renderCount = 0;
+};
+
+} // namespace engine
