@@ -1,0 +1,207 @@
+#include "framework/core/EcsWorld.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/BaseSystem.h"
+#include "framework/core/Entity.h"
+#include "framework/utilities/ArgumentError.h"
+
+#include <algorithm>
+
+namespace tessmark {
+
+int EcsWorld::GetEntityComponentID(TypeKey componentType) {
+    // Class-wide: ids are handed out in order of first request and kept for the run.
+    static std::vector<int> ENTITY_COMPONENTS_IDS;
+    static int numbered = 0;
+    const size_t index = static_cast<size_t>(componentType.Index());
+    if (index >= ENTITY_COMPONENTS_IDS.size()) ENTITY_COMPONENTS_IDS.resize(index + 1, -1);
+    if (ENTITY_COMPONENTS_IDS[index] < 0) ENTITY_COMPONENTS_IDS[index] = numbered++;
+    return ENTITY_COMPONENTS_IDS[index];
+}
+
+void EcsWorld::Initialization() {
+    _registeredEntities = std::make_unique<EcsReadOnlyList<Entity*>>(_registeredEntitiesCacheSize);
+    _existingArchetypes.clear();
+    _activeSystems.clear();
+    _systemsCatalog.clear();
+}
+
+void EcsWorld::RegisterEntity(Entity* entity) {
+    entity->RegisteredIndex = _registeredEntities->Count();
+    _registeredEntities->Add(entity);
+}
+
+void EcsWorld::UnregisterEntity(Entity* entity) {
+    const int index = entity->RegisteredIndex;
+    if (index >= 0 && index < _registeredEntities->Count() && (*_registeredEntities)[index] == entity) {
+        _registeredEntities->RemoveAt(index);
+        if (index < _registeredEntities->Count()) (*_registeredEntities)[index]->RegisteredIndex = index;
+    }
+    entity->RegisteredIndex = -1;
+    UpdateEntityRegistration(entity, true);
+}
+
+void EcsWorld::UpdateEntityRegistration(Entity* entity, bool forced) {
+    for (size_t i = 0; i < _existingArchetypes.size(); ++i) _existingArchetypes[i].Archetype->CheckEntityUpdate(entity, forced);
+    entity->NeedToUpdateRegistration = false;
+}
+
+void EcsWorld::CheckEntitiesRegistrationUpdates() {
+    if (!NeedToUpdateEntitiesRegistration) return;
+    NeedToUpdateEntitiesRegistration = false;
+    for (int i = 0; i < _registeredEntities->Count(); ++i) {
+        Entity* entity = (*_registeredEntities)[i];
+        if (entity->NeedToUpdateRegistration) UpdateEntityRegistration(entity, false);
+    }
+}
+
+EntitiesArchetype* EcsWorld::GetArchetype(const ComponentTypeSet& requiredComponentsTypes,
+                                          const ComponentTypeSet& excludedComponentsTypes) {
+    for (const ArchetypeEntry& entry : _existingArchetypes)
+        if (entry.Required == &requiredComponentsTypes && entry.Excluded == &excludedComponentsTypes) return entry.Archetype.get();
+    BitSet required;
+    for (TypeKey type : requiredComponentsTypes) required.SetBit(GetEntityComponentID(type));
+    BitSet excluded;
+    for (TypeKey type : excludedComponentsTypes) excluded.SetBit(GetEntityComponentID(type));
+    auto archetype = std::make_unique<EntitiesArchetype>(std::move(required), std::move(excluded), _entitiesArchetypesDefaultCacheSize);
+    for (int i = 0; i < _registeredEntities->Count(); ++i) {
+        Entity* entity = (*_registeredEntities)[i];
+        if (archetype->CheckIfSuitable(entity->ComponentsBitSet)) archetype->AddEntity(entity);
+    }
+    _existingArchetypes.push_back({&requiredComponentsTypes, &excludedComponentsTypes, std::move(archetype)});
+    return _existingArchetypes.back().Archetype.get();
+}
+
+void EcsWorld::Update() {
+    if (!IsInstance()) return;
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostUpdate();
+}
+
+void EcsWorld::FixedUpdate() {
+    if (!IsInstance()) return;
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreFixedUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemFixedUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostFixedUpdate();
+}
+
+void EcsWorld::LateUpdate() {
+    if (!IsInstance()) return;
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreLateUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemLateUpdate();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostLateUpdate();
+    CheckEntitiesRegistrationUpdates();
+    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_UpdateEntitiesRegistration();
+}
+
+void EcsWorld::OnApplicationQuit() {
+    Singleton<EcsWorld>::OnApplicationQuit();
+    for (ArchetypeEntry& entry : _existingArchetypes) entry.Archetype->Dispose();
+}
+
+void EcsWorld::AddSystemToCatalog(BaseSystem* system, TypeKey systemType) {
+    if (system == nullptr) {
+        ArgumentError::Null("system");
+        return;
+    }
+    if (CheckIfSystemCataloged(systemType)) {
+        engine::Log::Error("[SystemsContainer]: Couldn't add system to catalog " + systemType.FullName() + " -> " +
+                           system->GetGameObject()->GetName() + "! " + "Another instance of this system is already added.");
+        return;
+    }
+    _systemsCatalog.push_back({systemType, system});
+}
+
+void EcsWorld::RemoveSystemFromCatalog(TypeKey systemType) {
+    std::erase_if(_systemsCatalog, [&](const CatalogEntry& entry) { return entry.Type == systemType; });
+}
+
+BaseSystem* EcsWorld::CatalogedSystem(TypeKey systemType) const {
+    for (const CatalogEntry& entry : _systemsCatalog)
+        if (entry.Type == systemType) return entry.System.Get();
+    return nullptr;
+}
+
+bool EcsWorld::CheckIfSystemCataloged(TypeKey systemType) const {
+    return std::any_of(_systemsCatalog.begin(), _systemsCatalog.end(), [&](const CatalogEntry& entry) { return entry.Type == systemType; });
+}
+
+bool EcsWorld::CheckIfSystemEnabled(TypeKey systemType) const {
+    BaseSystem* system = CatalogedSystem(systemType);
+    return system != nullptr && system->IsEnabled();
+}
+
+void EcsWorld::SortActiveSystems() {
+    std::stable_sort(_activeSystems.begin(), _activeSystems.end(),
+                     [](const BaseSystem* a, const BaseSystem* b) { return a->ExecutionOrder < b->ExecutionOrder; });
+}
+
+void EcsWorld::AddSystemToActive(BaseSystem* system) {
+    _activeSystems.push_back(system);
+    SortActiveSystems();
+}
+
+void EcsWorld::RemoveSystemFromActive(BaseSystem* system) {
+    auto it = std::find(_activeSystems.begin(), _activeSystems.end(), system);
+    if (it != _activeSystems.end()) _activeSystems.erase(it);
+    SortActiveSystems();
+}
+
+std::vector<engine::Handle<BaseSystem>> EcsWorld::CatalogSnapshot(const std::string* tag) const {
+    std::vector<engine::Handle<BaseSystem>> snapshot;
+    for (const CatalogEntry& entry : _systemsCatalog) {
+        BaseSystem* system = entry.System.Get();
+        if (system == nullptr) continue;
+        if (tag != nullptr && std::find(system->Tags().begin(), system->Tags().end(), *tag) == system->Tags().end()) continue;
+        snapshot.emplace_back(system);
+    }
+    return snapshot;
+}
+
+void EcsWorld::SetEnabled(const std::string* tag, bool enabled) {
+    for (const engine::Handle<BaseSystem>& system : CatalogSnapshot(tag))
+        if (BaseSystem* live = system.Get()) live->SetEnabled(enabled);
+}
+
+void EcsWorld::DisableSystemsWithTag(const std::string& tag) { SetEnabled(&tag, false); }
+void EcsWorld::EnableSystemsWithTag(const std::string& tag) { SetEnabled(&tag, true); }
+void EcsWorld::DisableAllRegisteredSystems() { SetEnabled(nullptr, false); }
+void EcsWorld::EnableAllRegisteredSystems() { SetEnabled(nullptr, true); }
+
+engine::Task<void> EcsWorld::AwaitInitialized(std::vector<engine::Handle<BaseSystem>> systems) {
+    for (const engine::Handle<BaseSystem>& system : systems) {
+        // A system destroyed before it initialised can never report; it must not hold up the start-up.
+        co_await engine::Tasks::WaitUntil([system] { return !system || system->Initialized.Value(); });
+    }
+}
+
+engine::Task<void> EcsWorld::AllSystemsInitializationAwaiter() {
+    engine::Handle<EcsWorld> self(this);
+    if (_systemsCatalog.empty()) co_await engine::Tasks::NextFrame();
+    if (!self) co_return;
+    co_await AwaitInitialized(self->CatalogSnapshot(nullptr));
+}
+
+engine::Task<void> EcsWorld::SystemsWithTagInitializationAwaiter(std::string tag) {
+    engine::Handle<EcsWorld> self(this);
+    if (_systemsCatalog.empty()) co_await engine::Tasks::NextFrame();
+    if (!self) co_return;
+    co_await AwaitInitialized(self->CatalogSnapshot(&tag));
+}
+
+engine::Task<void> EcsWorld::SystemInitializationAwaiter(TypeKey systemType) {
+    engine::Handle<EcsWorld> self(this);
+    if (!CheckIfSystemCataloged(systemType)) co_await engine::Tasks::NextFrame();
+    if (!self) co_return;
+    BaseSystem* system = self->CatalogedSystem(systemType);
+    if (system == nullptr) {
+        engine::Log::Error("System " + systemType.FullName() + " is not cataloged.");
+        co_return;
+    }
+    std::vector<engine::Handle<BaseSystem>> one;
+    one.emplace_back(system);
+    co_await AwaitInitialized(std::move(one));
+}
+
+} // namespace tessmark

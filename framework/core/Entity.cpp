@@ -1,0 +1,55 @@
+#include "framework/core/Entity.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/EcsWorld.h"
+#include "framework/core/EntityComponent.h"
+
+#include <algorithm>
+
+namespace tessmark {
+
+void Entity::OnEnable() {
+    if (EcsWorld* world = EcsWorld::Instance()) world->RegisterEntity(this);
+}
+
+void Entity::OnDisable() {
+    EcsWorld* world = EcsWorld::Instance();
+    if (world == nullptr) return;
+    ComponentsBitSet.ClearAll();
+    world->UnregisterEntity(this);
+}
+
+EntityComponent<>* Entity::Find(TypeKey type) const {
+    for (const auto& [listedType, component] : _allComponents)
+        if (listedType == type) return component;
+    return nullptr;
+}
+
+void Entity::ListComponent(EntityComponent<>* component) {
+    const TypeKey type = TypeKey::Of(typeid(*component));
+    if (Find(type) != nullptr) {
+        LogError("An item with the same key has already been added. Key: " + type.FullName());
+        return;
+    }
+    _allComponents.emplace_back(type, component);
+}
+
+void Entity::UnlistComponent(EntityComponent<>* component) {
+    const TypeKey type = TypeKey::Of(typeid(*component));
+    // Only the listed one leaves: a refused second component of the class must not unlist the first.
+    std::erase_if(_allComponents, [&](const auto& entry) { return entry.first == type && entry.second == component; });
+}
+
+void Entity::AddComponent(EntityComponent<>* component) {
+    ComponentsBitSet.SetBit(component->ComponentId());
+    NeedToUpdateRegistration = true;
+    if (EcsWorld* world = EcsWorld::Instance()) world->NeedToUpdateEntitiesRegistration = true;
+}
+
+void Entity::RemoveComponent(EntityComponent<>* component) {
+    ComponentsBitSet.ClearBit(component->ComponentId());
+    NeedToUpdateRegistration = true;
+    if (EcsWorld* world = EcsWorld::Instance()) world->NeedToUpdateEntitiesRegistration = true;
+}
+
+} // namespace tessmark

@@ -1,0 +1,61 @@
+#pragma once
+// The entity of a scene object: one per object, holding which component classes are enabled on it
+// (ComponentsBitSet) and every EntityComponent of the object, enabled or not, by exact class.
+// Enabled, it is registered with the world; its archetype memberships follow at the late-step
+// re-match. Disabled, it loses all its bits and leaves every archetype at once (a forced removal).
+#include "engine/core/GameObject.h"
+#include "framework/core/BitSet.h"
+#include "framework/core/TypeKey.h"
+#include "framework/utilities/MBWithLog.h"
+
+#include <utility>
+#include <vector>
+
+namespace tessmark {
+
+template <class T = void>
+class EntityComponent;
+
+class Entity : public MBWithLog {
+public:
+    BitSet ComponentsBitSet;
+    bool NeedToUpdateRegistration = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The listed component of exactly class T (a base class finds nothing), or nullptr.
+    template <class T>
+    T* EComponent() const {
+        return static_cast<T*>(Find(TypeKey::Of<T>()));
+    }
+    // The listed component of class T, or a new one added to this object.
+    template <class T>
+    T* AddEComponent() {
+        if (T* existing = EComponent<T>()) return existing;
+        return GetGameObject()->AddComponent<T>();
+    }
+    template <class T>
+    void EnableComponent() {
+        if (T* component = AddEComponent<T>()) component->Enable();
+    }
+    template <class T>
+    void DisableComponent() {
+        if (T* component = EComponent<T>(); component != nullptr && component->IsAlive()) component->Disable();
+    }
+
+    // Called by the components themselves.
+    void ListComponent(EntityComponent<>* component);
+    void UnlistComponent(EntityComponent<>* component);
+    void AddComponent(EntityComponent<>* component);
+    void RemoveComponent(EntityComponent<>* component);
+
+    // The entity's slot in the world's entity list (-1 while not registered).
+    int RegisteredIndex = -1;
+
+private:
+    EntityComponent<>* Find(TypeKey type) const;
+    std::vector<std::pair<TypeKey, EntityComponent<>*>> _allComponents;
+};
+
+} // namespace tessmark
