@@ -148,7 +148,11 @@ public:
     struct Awaiter {
         Handle handle;
         bool await_ready() const noexcept { return !handle || handle.promise().Finished; }
-        void await_suspend(std::coroutine_handle<> awaiting) const noexcept { handle.promise().Continuation = awaiting; }
+        void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+            // A second awaiter would take the first one's place and the first would never resume.
+            if (handle.promise().Continuation) detail::TaskMisuse("a task is awaited by two coroutines at once");
+            handle.promise().Continuation = awaiting;
+        }
         T await_resume() const {
             if (!handle) {
                 detail::TaskMisuse("co_await on an empty task");

@@ -184,7 +184,6 @@ TEST_F(TasksTest, WhenAnyAnswersTheFirstToFinishAndTheOthersRunOn) {
         co_await Tasks::Frames(4);
         *ran = 1;
     }(&lateRan);
-    (void)late;
     Task<int> any = Tasks::WhenAny(ValueAfterFrames(0, 3), ValueAfterFrames(0, 1), std::move(late));
     EXPECT_EQ(FramesUntilDone(App, any, 10), 1);
     EXPECT_EQ(any.GetResult(), 1);
