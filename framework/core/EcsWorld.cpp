@@ -29,6 +29,10 @@ void EcsWorld::Initialization() {
 void EcsWorld::RegisterEntity(Entity* entity) {
     entity->RegisteredIndex = _registeredEntities->Count();
     _registeredEntities->Add(entity);
+    // Flagged, so that it joins its archetypes at the next re-match even when it has no components
+    // (an archetype without required classes suits it) or its components were enabled before it.
+    entity->NeedToUpdateRegistration = true;
+    NeedToUpdateEntitiesRegistration = true;
 }
 
 void EcsWorld::UnregisterEntity(Entity* entity) {
