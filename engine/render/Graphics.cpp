@@ -55,12 +55,10 @@ void Graphics::DrawMeshInstanced(const Mesh& mesh, const Material& material, con
                                kMaxInstances));
         count = kMaxInstances;
     }
-    if (Log::IsDevelopmentBuild()) {
-        std::string reason;
-        if (!mesh.Validate(&reason)) {
-            Log::Error(fmt::format("[Graphics]: mesh '{}' cannot be drawn: {}", mesh.Name, reason));
-            return;
-        }
+    // A bad index would read past the vertices while drawing: refuse the mesh here instead.
+    if (std::string reason; !mesh.Validate(&reason)) {
+        Log::Error(fmt::format("[Graphics]: mesh '{}' cannot be drawn: {}", mesh.Name, reason));
+        return;
     }
     Queue& queue = TheQueue();
     QueuedCall call{&mesh, &material, static_cast<int>(queue.Matrices.size()), count, -1, material.GetColor(),
