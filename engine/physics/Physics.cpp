@@ -1,0 +1,69 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool Before(const RaycastHit& a, const RaycastHit& b) {
+    if (a.Distance != b.Distance) return a.Distance < b.Distance;
+    return Physics2D::EnableOrder(a.Collider) < Physics2D::EnableOrder(b.Collider);
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+} // namespace
+
+int Physics::Cast(const Ray& ray, float distance, uint32_t layerMask, std::vector<RaycastHit>& results,
+                  bool nearestOnly) {
+    results.clear();
+    float length = ray.Direction.Magnitude();
+    if (!Finite(ray.Origin) || !Finite(ray.Direction) || !(length > 1e-8f) || std::isnan(distance) || distance < 0.0f) {
+        Log::Error("[Physics]: a ray needs a finite origin, a non-zero direction and a distance >= 0");
+        return 0;
+    }
+    Vector3 direction = ray.Direction / length;
+    // Under this the ray runs along the plane and crosses it nowhere in particular.
+    if (std::fabs(direction.z) < 1e-6f) return 0;
+    for (Collider2D* collider : Physics2D::Colliders()) {
+        if (!Physics2D::IsQueried(collider, layerMask)) continue;
+        float t = (collider->WorldZ() - ray.Origin.z) / direction.z;
+        if (t < 0.0f || t > distance) continue;
+        if (nearestOnly && !results.empty() && !(t <= results[0].Distance)) continue;
+        Vector3 point = ray.Origin + direction * t;
+        if (!collider->OverlapPoint(point.XY())) continue;
+        RaycastHit hit{collider, point, {0.0f, 0.0f, direction.z > 0.0f ? -1.0f : 1.0f}, t};
+        if (nearestOnly) {
+            if (results.empty() || Before(hit, results[0])) {
+                results.clear();
+                results.push_back(hit);
+            }
+            continue;
+        }
+        results.push_back(hit);
+        for (size_t i = results.size() - 1; i > 0 && Before(results[i], results[i - 1]); --i)
+            std::swap(results[i], results[i - 1]);
+    }
+    return static_cast<int>(results.size());
+}
+
+RaycastHit Physics::Raycast(const Ray& ray, float distance, uint32_t layerMask) {
+    static std::vector<RaycastHit> scratch;
+    Cast(ray, distance, layerMask, scratch, true);
+    return scratch.empty() ? RaycastHit{} : scratch[0];
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float distance, uint32_t layerMask) {
+    std::vector<RaycastHit> results;
+    Cast(ray, distance, layerMask, results, false);
+    return results;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float distance, uint32_t layerMask) {
+    return Cast(ray, distance, layerMask, results, false);
+}
+
+} // namespace engine
