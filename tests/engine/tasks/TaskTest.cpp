@@ -186,3 +186,32 @@ TEST_F(TaskTest, ADroppedTaskThatFailsLaterIsLoggedToo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TaskMisuse, AskingForAResultTooEarlyOrAwaitingNothingIsLoudInDevelopmentAndSafeInRelease) {
+    test::TestApp app;
+    Task<int> running = [](int) -> Task<int> {
+        co_await Tasks::NextFrame();
+        co_return 1;
+    }(0);
+    EXPECT_DEBUG_DEATH(
+        {
+            try {
+                running.GetResult();
+            } catch (const std::logic_error&) {
+            }
+        },
+        "");
+    Task<void> empty;
+    Task<void> awaitingEmpty;
+    EXPECT_DEBUG_DEATH(awaitingEmpty = [](Task<void>* task) -> Task<void> { co_await *task; }(&empty), "");
+#ifdef NDEBUG
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "GetResult on a task that has not completed"));
+    EXPECT_TRUE(awaitingEmpty.IsFaulted());
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "co_await on an empty task"));
+#endif
+    TaskScheduler::CancelAll();
+}
+
+} // namespace
