@@ -25,12 +25,12 @@ Routine::Routine(Body body) : _state(std::make_shared<State>()) { _state->Steps 
 bool Routine::CanStart() const { return _state && !_state->Started && _state->Steps; }
 
 Routine::Body Routine::Take(const std::shared_ptr<State>& state) {
-    if (!state || !state->Steps) {
-        engine::Log::Error("[Routine]: there is no routine to start");
+    if (state && state->Started) {
+        engine::Log::Error("[Routine]: a routine runs only once; make a new one for every use");
         return {};
     }
-    if (state->Started) {
-        engine::Log::Error("[Routine]: a routine runs only once; make a new one for every use");
+    if (!state || !state->Steps) {
+        engine::Log::Error("[Routine]: there is no routine to start");
         return {};
     }
     state->Started = true;
