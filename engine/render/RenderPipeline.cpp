@@ -142,7 +142,9 @@ void RenderPipeline::DrawFrame(RenderDevice& device) {
     double start = Now();
 
     s.Cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    std::stable_sort(s.Cameras.begin(), s.Cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    // Insertion sort: stable like std::stable_sort, but without its temporary buffer, and cameras are few.
+    for (size_t i = 1; i < s.Cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.Cameras[j]->Depth < s.Cameras[j - 1]->Depth; --j) std::swap(s.Cameras[j], s.Cameras[j - 1]);
     if (s.Cameras.empty() || s.Cameras.front()->ClearFlags != CameraClearFlags::SolidColor)
         device.Clear(Color::Black());
     else
