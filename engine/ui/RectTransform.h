@@ -65,7 +65,6 @@ public:
     // Recomputes on next read (the canvas calls it when its size or scale changes).
     void MarkDirty() { _dirty = true; }
 
-    void Awake() override;
 
 private:
     void Refresh() const;

@@ -50,13 +50,13 @@ public:
 private:
     // What depends on the rect and the canvas scale; the setters flag everything else.
     struct RenderKey {
-        int PixelSize = 0;
+        float Scale = 0.0f; // canvas scale factor: pixels per canvas unit
         int WidthPixels = 0;
         int HeightPixels = 0;
         bool operator==(const RenderKey&) const = default;
     };
-    void RenderIfChanged(float screenScale, const Rect& screenRect);
-    int PickAutoSize(float screenScale, const Rect& screenRect);
+    void RenderIfChanged(float renderScale, float widthPixels, float heightPixels);
+    int PickAutoSize(float renderScale, float widthPixels, float heightPixels);
 
     std::string _text;
     std::string _font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -71,7 +71,6 @@ private:
     bool _settingsChanged = true;
     RenderKey _renderedKey;
     int _renderedSize = 0;
-    float _renderedScale = 1.0f;
     bool _fontError = false;
     uint64_t _renderCount = 0;
     std::shared_ptr<Texture> _texture;
