@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 
@@ -142,25 +143,8 @@ void AppHost::StopSdl() {
 }
 
 void AppHost::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
-            Application::Quit();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == _device.WindowId()) {
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-            default: break;
-            }
-        } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-            Application::SetPaused(true);
-        } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
-            Application::SetPaused(false);
-        }
-    }
+    // The input module owns the queue: pointers, keys, quit, focus, minimise and resizes.
+    Input::PumpEvents();
 }
 
 void AppHost::WaitForNextFrame(double frameStartSeconds) {

@@ -3,8 +3,8 @@
 // offscreen video and dummy audio drivers), opens the render device, then runs the player loop
 // until Application::Quit, the window closes, --seconds pass or --frames are drawn. It honours
 // Time::TargetFrameRate, reports pause, focus and quit to Application, and shuts SDL down.
-// Events are pumped once a frame before the loop runs; quit, window close, focus and minimise
-// reach Application. Resizes reach the render device through its own event watch.
+// Events are pumped once a frame, before the loop runs, by engine::Input::PumpEvents: it sends
+// quit, window close, focus and minimise to Application and resizes to the render device.
 // Only one AppHost runs at a time.
 #include "engine/render/RenderDevice.h"
 
