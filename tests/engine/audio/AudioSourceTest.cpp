@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -149,9 +151,13 @@ TEST_F(AudioSourceTest, ListenerVolumeScalesAllAndPauseHoldsAll) {
 
 // The real device with SDL's dummy driver: its thread must drive the mixer to the end of a clip.
 TEST(AudioDevice, DummyDeviceDrivesTheMixerInRealTime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // headless: never the machine's real sound card
     test::TestApp app;
     AudioDevice::Mixer().Reset();
-    if (!AudioDevice::Open()) GTEST_SKIP() << "no audio device on this machine (SDL_AUDIODRIVER=dummy gives one)";
+    if (!AudioDevice::Open()) {
+        std::string why = app.Logs().empty() ? std::string() : app.Logs().back().Message;
+        GTEST_SKIP() << "no audio device on this machine (SDL_AUDIODRIVER=dummy gives one): " << why;
+    }
     auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
     source->SetClip(Constant(0.5f, AudioClip::kFrequency / 20)); // 50 ms
     source->Play();
@@ -161,4 +167,22 @@ TEST(AudioDevice, DummyDeviceDrivesTheMixerInRealTime) {
     EXPECT_FALSE(source->IsPlaying());
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+TEST(AudioDevice, NoDeviceIsAWarningAndSourcesStillWork) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old != nullptr ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    test::TestApp app;
+    AudioDevice::Mixer().Reset();
+    EXPECT_FALSE(AudioDevice::Open());
+    if (old != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_TRUE(app.HasLog(LogLevel::Warning, "runs without sound"));
+    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->SetClip(Constant(0.5f, 10));
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    AudioDevice::Close(); // harmless when nothing opened
 }
