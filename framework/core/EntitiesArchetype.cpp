@@ -13,29 +13,43 @@ EntitiesArchetype::EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, i
     _entitiesDisposablesDict.reserve(static_cast<size_t>(_currentCapacity));
 }
 
+int EntitiesArchetype::SlotOf(const Entity* entity) const {
+    const size_t id = static_cast<size_t>(entity->EntityId());
+    return id < _slotByEntityId.size() ? _slotByEntityId[id] : -1;
+}
+
 bool EntitiesArchetype::CheckIfSuitable(const BitSet& checkBitSet) const {
     if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) return false;
     return _requiredComponentsMask.IsSubsetOf(checkBitSet);
 }
 
 void EntitiesArchetype::AddEntity(Entity* entity) {
+    if (Contains(entity)) return;
     if (_suitableEntities.Count() >= _suitableEntities.Capacity()) ExpandContainers();
-    const int index = _suitableEntities.Count();
+    const int slot = _suitableEntities.Count();
     _suitableEntities.Add(entity);
-    _entitiesDisposablesDict[entity] = Membership{_disposablesPool.GetDisposable(), index};
+    _entitiesDisposablesDict.push_back(_disposablesPool.GetDisposable());
+    const size_t id = static_cast<size_t>(entity->EntityId());
+    if (id >= _slotByEntityId.size()) _slotByEntityId.resize(id + 1 + id / 2, -1);
+    _slotByEntityId[id] = slot;
     OnEntityAdded.Execute(entity);
 }
 
 void EntitiesArchetype::Forget(Entity* entity) {
-    auto it = _entitiesDisposablesDict.find(entity);
-    if (it == _entitiesDisposablesDict.end()) return;
-    const Membership membership = it->second;
-    _entitiesDisposablesDict.erase(it);
-    _suitableEntities.RemoveAt(membership.Index);
-    if (membership.Index < _suitableEntities.Count())
-        _entitiesDisposablesDict[_suitableEntities[membership.Index]].Index = membership.Index;
+    const int slot = SlotOf(entity);
+    if (slot < 0) return;
+    engine::CompositeDisposable* bag = _entitiesDisposablesDict[static_cast<size_t>(slot)];
+    _slotByEntityId[static_cast<size_t>(entity->EntityId())] = -1;
+    const int last = _suitableEntities.Count() - 1;
+    if (slot != last) {
+        Entity* moved = _suitableEntities[last];
+        _entitiesDisposablesDict[static_cast<size_t>(slot)] = _entitiesDisposablesDict[static_cast<size_t>(last)];
+        _slotByEntityId[static_cast<size_t>(moved->EntityId())] = slot;
+    }
+    _suitableEntities.RemoveAt(slot);
+    _entitiesDisposablesDict.pop_back();
     // Ending the stay's subscriptions last keeps the containers whole if one of them reacts.
-    _disposablesPool.ReturnDisposable(membership.Bag);
+    _disposablesPool.ReturnDisposable(bag);
 }
 
 void EntitiesArchetype::RemoveEntity(Entity* entity, bool forced) {
@@ -53,8 +67,8 @@ void EntitiesArchetype::CheckEntityUpdate(Entity* entity, bool forced) {
 }
 
 engine::CompositeDisposable* EntitiesArchetype::GetEntityDisposable(Entity* entity) const {
-    auto it = _entitiesDisposablesDict.find(entity);
-    return it != _entitiesDisposablesDict.end() ? it->second.Bag : nullptr;
+    const int slot = SlotOf(entity);
+    return slot >= 0 ? _entitiesDisposablesDict[static_cast<size_t>(slot)] : nullptr;
 }
 
 void EntitiesArchetype::ExpandContainers() {
@@ -66,7 +80,6 @@ void EntitiesArchetype::ExpandContainers() {
 
 void EntitiesArchetype::Dispose() {
     while (_suitableEntities.Count() > 0) Forget(_suitableEntities[_suitableEntities.Count() - 1]);
-    _entitiesDisposablesDict.clear();
 }
 
 } // namespace tessmark

@@ -10,7 +10,7 @@
 #include "framework/core/DisposablesPool.h"
 #include "framework/core/EcsReadOnlyList.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace tessmark {
 
@@ -32,7 +32,7 @@ public:
     void CheckEntityUpdate(Entity* entity, bool forced);
     // The bag of a member's stay, or nullptr for an entity that is not a member.
     engine::CompositeDisposable* GetEntityDisposable(Entity* entity) const;
-    bool Contains(Entity* entity) const { return _entitiesDisposablesDict.contains(entity); }
+    bool Contains(const Entity* entity) const { return SlotOf(entity) >= 0; }
     void ExpandContainers();
     // Lets every member go without a signal (application quit).
     void Dispose();
@@ -41,11 +41,8 @@ public:
     int CurrentCapacity() const { return _currentCapacity; }
 
 private:
-    struct Membership {
-        engine::CompositeDisposable* Bag;
-        int Index; // the entity's slot in _suitableEntities
-    };
-
+    // The member's index in _suitableEntities, or -1.
+    int SlotOf(const Entity* entity) const;
     void Forget(Entity* entity);
 
     BitSet _requiredComponentsMask;
@@ -53,7 +50,11 @@ private:
     int _currentCapacity;
     EcsReadOnlyList<Entity*> _suitableEntities;
     DisposablesPool _disposablesPool;
-    std::unordered_map<Entity*, Membership> _entitiesDisposablesDict;
+    // The map from member to bag, as two tables: each entity's slot by its dense EntityId (-1 when it
+    // is not a member), and each slot's bag beside _suitableEntities. An entity is a member exactly
+    // while it has a slot. One indexed read per check keeps the late-step re-match cheap.
+    std::vector<int> _slotByEntityId;
+    std::vector<engine::CompositeDisposable*> _entitiesDisposablesDict;
 };
 
 } // namespace tessmark

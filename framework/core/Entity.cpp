@@ -5,8 +5,32 @@
 #include "framework/core/EntityComponent.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tessmark {
+
+namespace {
+struct EntityIds {
+    int next = 0;
+    std::vector<int> free;
+};
+EntityIds& Ids() {
+    static EntityIds ids;
+    return ids;
+}
+} // namespace
+
+Entity::Entity() {
+    EntityIds& ids = Ids();
+    if (ids.free.empty()) {
+        _entityId = ids.next++;
+    } else {
+        _entityId = ids.free.back();
+        ids.free.pop_back();
+    }
+}
+
+Entity::~Entity() { Ids().free.push_back(_entityId); }
 
 void Entity::OnEnable() {
     if (EcsWorld* world = EcsWorld::Instance()) world->RegisterEntity(this);

@@ -21,6 +21,12 @@ public:
     BitSet ComponentsBitSet;
     bool NeedToUpdateRegistration = false;
 
+    Entity();
+    ~Entity() override;
+
+    // A small number of its own, reused after the entity is gone: archetypes index their tables by it.
+    int EntityId() const { return _entityId; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,6 +61,7 @@ public:
 
 private:
     EntityComponent<>* Find(TypeKey type) const;
+    int _entityId;
     std::vector<std::pair<TypeKey, EntityComponent<>*>> _allComponents;
 };
 
