@@ -1,0 +1,54 @@
+#pragma once
+// A colour scheme of the map: the selection looks, the open areas by their country's colour, roads,
+// borders, water and the locked looks. Defaults are the code's; a scheme's file sets the real ones.
+#include "game/app/ConfigColor.h"
+#include "game/app/ConfigMapEntry.h"
+#include "game/app/SkinType.h"
+
+namespace game {
+
+struct CountrySpriteColors {
+    ConfigColor StateColor{0.5f, 0.5f, 0.5f, 1.0f};
+    ConfigColor BorderColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("StateColor", StateColor);
+        v("BorderColor", BorderColor);
+    }
+};
+
+struct ColorSet {
+    ConfigColor ContinentSelectionInactiveColor{0.0f, 0.0f, 0.0f, 0.0f};
+    ConfigColor ContinentSelectionPreviewColor{0.0f, 0.0f, 0.0f, 0.0f};
+    ConfigColor ContinentSelectionPreviewFillColor{0.0f, 0.0f, 0.0f, 0.0f};
+    ConfigMap<CountryColors, CountrySpriteColors> CountryColorsMap;
+    ConfigColor RoadColor{1.0f, 1.0f, 1.0f, 1.0f};
+    ConfigColor RoadBuildingColor{0.0f, 0.0f, 1.0f, 1.0f};
+    ConfigColor RoadBuildingBlockedColor{1.0f, 0.0f, 0.0f, 1.0f};
+    ConfigColor CountryBorderColor{0.5f, 0.5f, 0.5f, 1.0f};
+    ConfigColor WaterColor{0.0f, 0.0f, 1.0f, 1.0f};
+    ConfigColor LockedStateColor{0.5f, 0.5f, 0.5f, 1.0f};
+    ConfigColor LockedStateBorderColor{0.5f, 0.5f, 0.5f, 1.0f};
+    ConfigColor LockedRegionColor{0.5f, 0.5f, 0.5f, 1.0f};
+    ConfigColor LockedRegionBorderColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("ContinentSelectionInactiveColor", ContinentSelectionInactiveColor);
+        v("ContinentSelectionPreviewColor", ContinentSelectionPreviewColor);
+        v("ContinentSelectionPreviewFillColor", ContinentSelectionPreviewFillColor);
+        v("CountryColors", CountryColorsMap);
+        v("RoadColor", RoadColor);
+        v("RoadBuildingColor", RoadBuildingColor);
+        v("RoadBuildingBlockedColor", RoadBuildingBlockedColor);
+        v("CountryBorderColor", CountryBorderColor);
+        v("WaterColor", WaterColor);
+        v("LockedStateColor", LockedStateColor);
+        v("LockedStateBorderColor", LockedStateBorderColor);
+        v("LockedRegionColor", LockedRegionColor);
+        v("LockedRegionBorderColor", LockedRegionBorderColor);
+    }
+};
+
+} // namespace game
