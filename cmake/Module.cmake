@@ -36,9 +36,9 @@ function(tessmark_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE tessmark_options test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;TESSMARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # test_main sets the headless drivers and TESSMARK_SOURCE_DIR for every test.
+  target_link_libraries(${name} PRIVATE tessmark_options test_support test_main ${ARG_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # Adds every direct subfolder that has a CMakeLists.txt, so a new folder needs no edit here.
