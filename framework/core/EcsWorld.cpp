@@ -173,10 +173,11 @@ void EcsWorld::EnableSystemsWithTag(const std::string& tag) { SetEnabled(&tag, t
 void EcsWorld::DisableAllRegisteredSystems() { SetEnabled(nullptr, false); }
 void EcsWorld::EnableAllRegisteredSystems() { SetEnabled(nullptr, true); }
 
-engine::Task<void> EcsWorld::AwaitInitialized(std::vector<engine::Handle<BaseSystem>> systems) {
+engine::Task<void> EcsWorld::AwaitInitialized(const std::vector<engine::Handle<BaseSystem>>& systems) {
     for (const engine::Handle<BaseSystem>& system : systems) {
         // A system destroyed before it initialised can never report; it must not hold up the start-up.
-        co_await engine::Tasks::WaitUntil([system] { return !system || system->Initialized.Value(); });
+        const engine::Handle<BaseSystem>* watched = &system;
+        co_await engine::Tasks::WaitUntil([watched] { return !*watched || (*watched)->Initialized.Value(); });
     }
 }
 
@@ -184,14 +185,17 @@ engine::Task<void> EcsWorld::AllSystemsInitializationAwaiter() {
     engine::Handle<EcsWorld> self(this);
     if (_systemsCatalog.empty()) co_await engine::Tasks::NextFrame();
     if (!self) co_return;
-    co_await AwaitInitialized(self->CatalogSnapshot(nullptr));
+    // Kept in this frame: GCC 12 mishandles temporaries passed into a coroutine inside co_await.
+    const std::vector<engine::Handle<BaseSystem>> snapshot = self->CatalogSnapshot(nullptr);
+    co_await AwaitInitialized(snapshot);
 }
 
 engine::Task<void> EcsWorld::SystemsWithTagInitializationAwaiter(std::string tag) {
     engine::Handle<EcsWorld> self(this);
     if (_systemsCatalog.empty()) co_await engine::Tasks::NextFrame();
     if (!self) co_return;
-    co_await AwaitInitialized(self->CatalogSnapshot(&tag));
+    const std::vector<engine::Handle<BaseSystem>> snapshot = self->CatalogSnapshot(&tag);
+    co_await AwaitInitialized(snapshot);
 }
 
 engine::Task<void> EcsWorld::SystemInitializationAwaiter(TypeKey systemType) {
@@ -205,7 +209,7 @@ engine::Task<void> EcsWorld::SystemInitializationAwaiter(TypeKey systemType) {
     }
     std::vector<engine::Handle<BaseSystem>> one;
     one.emplace_back(system);
-    co_await AwaitInitialized(std::move(one));
+    co_await AwaitInitialized(one);
 }
 
 } // namespace tessmark

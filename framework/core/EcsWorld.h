@@ -89,7 +89,7 @@ private:
     };
 
     std::vector<engine::Handle<BaseSystem>> CatalogSnapshot(const std::string* tag) const;
-    static engine::Task<void> AwaitInitialized(std::vector<engine::Handle<BaseSystem>> systems);
+    static engine::Task<void> AwaitInitialized(const std::vector<engine::Handle<BaseSystem>>& systems);
     void SortActiveSystems();
     void SetEnabled(const std::string* tag, bool enabled);
 
