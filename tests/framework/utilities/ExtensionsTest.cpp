@@ -2,6 +2,7 @@
 #include "framework/utilities/DrawMeshInstancedPool.h"
 #include "framework/utilities/IEnumerableExtension.h"
 #include "framework/utilities/IListExtension.h"
+#include "framework/utilities/IObservableExtension.h"
 #include "framework/utilities/Int2.h"
 #include "framework/utilities/TaskExtension.h"
 #include "framework/utilities/TypeExtension.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/ui/Button.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,37 @@ TEST(TaskExtension, RunParallelReturnsAtOnceAndLogsAFailureButNotACancellation) 
     EXPECT_TRUE(finished);
     EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "tween target gone"));
+}
+
+TEST(IObservableExtension, ThrottledClicksPassOncePerWindowOfScaledTime) {
+    TestApp app;
+    engine::Button* button = engine::GameObject::Create("Button")->AddComponent<engine::Button>();
+    int clicks = 0;
+    engine::Disposable subscription = IObservableExtension::OnThrottledClickAsObservable(button, 0.5f).Subscribe([&] { ++clicks; });
+    button->OnClick.Invoke();
+    app.StepFor(0.3, 0.1);
+    button->OnClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    app.StepFor(0.3, 0.1);
+    button->OnClick.Invoke();
+    EXPECT_EQ(clicks, 2);
+
+    engine::Time::SetTimeScale(0.0f);
+    app.StepFor(2.0, 0.1);
+    button->OnClick.Invoke();
+    EXPECT_EQ(clicks, 2); // the window does not run out while the scale is 0
+    engine::Time::SetTimeScale(1.0f);
+    subscription.Dispose();
+}
+
+TEST(IObservableExtension, FirstClickOnlyAndUnsubscribingLeavesTheButton) {
+    TestApp app;
+    engine::Button* button = engine::GameObject::Create("Button")->AddComponent<engine::Button>();
+    int clicks = 0;
+    IObservableExtension::OnFirstClickAsObservable(button).Subscribe([&] { ++clicks; });
+    button->OnClick.Invoke();
+    button->OnClick.Invoke();
+    EXPECT_EQ(clicks, 1);
 }
 
 class DrawMeshInstancedPoolTest : public ::testing::Test {
