@@ -58,6 +58,9 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Input::Reset();
+        // The queue must be running before a test pushes into it; the first pump would start it
+        // only after the pushes were lost.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
