@@ -1,0 +1,28 @@
+#pragma once
+// The map component of a country: its id, the key of its colours in the colour scheme, its region and
+// its areas. Scene data only.
+#include "engine/core/Handle.h"
+#include "framework/core/EntityComponent.h"
+
+#include <vector>
+
+namespace game {
+
+class CArea;
+class CRegion;
+
+class CCountry : public tessmark::EntityComponent<CCountry> {
+public:
+    int UniqueID = -1;
+    // A CountryColors value of the colour scheme (ColorLightGreen 1 .. ColorGrayishBlue 7).
+    int AreaColors = 1;
+    engine::Handle<CRegion> ParentRegion;
+    std::vector<engine::Handle<CArea>> ChildAreas;
+
+protected:
+    void OnComponentCreation() override {}
+    void OnComponentEnable() override {}
+    void OnComponentDisable() override {}
+};
+
+} // namespace game
