@@ -2,24 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/PlayerLoop.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/CountAllocations.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 struct Ticker : engine::Component {
@@ -36,8 +21,8 @@ TEST(PlayerLoopAllocations, AFrameWithNothingToCreateOrDestroyAllocatesNothing) 
     int callbackRuns = 0;
     engine::PlayerLoop::AddCallback(engine::LoopTiming::Update, [&callbackRuns] { ++callbackRuns; });
     app.StepFrames(3); // first frames run Start and settle the lists
-    long before = allocations.load();
+    long before = engine::test::AllocationCount();
     app.StepFrames(100, 0.02);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     EXPECT_EQ(callbackRuns, 103);
 }

@@ -2,22 +2,7 @@
 // NonAlloc and first-hit queries must allocate nothing once their storage has grown.
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountAllocations.h"
 
 using namespace engine;
 
@@ -43,8 +28,8 @@ TEST_F(PhysicsAllocationTest, RepeatedQueriesOverStillCollidersAllocateNothing) 
         Physics::Raycast({{3, 0, -20}, {0, 0, 1}});
     };
     queries(); // grows the storage and builds the world shapes
-    long before = allocations.load();
+    long before = engine::test::AllocationCount();
     for (int i = 0; i < 20; ++i) queries();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     EXPECT_EQ(hits.size(), 50u);
 }

@@ -6,27 +6,13 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/CountAllocations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-// Counts heap allocations while a test asks for it.
-bool gCountAllocations = false;
-size_t gAllocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (gCountAllocations) ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -240,11 +226,9 @@ TEST_F(FrameStreams, AnIdleFrameAllocatesNothing) {
     property.Delay(1.0).ThrottleFirst(1.0).Subscribe([] {}).AddTo(bag);
     App.StepFrames(2, kFrame); // the Delay drains its one value and unhooks
 
-    gAllocations = 0;
-    gCountAllocations = true;
+    long before = test::AllocationCount();
     App.StepFrames(10, kFrame);
-    gCountAllocations = false;
-    EXPECT_EQ(gAllocations, 0u);
+    EXPECT_EQ(test::AllocationCount() - before, 0);
     EXPECT_EQ(updates, 12);
 }
 

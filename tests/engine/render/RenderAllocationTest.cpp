@@ -9,22 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteMask.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountAllocations.h"
 
 namespace engine::test {
 namespace {
@@ -70,9 +55,9 @@ TEST_F(RenderAllocations, SteadyFrameWithSpritesLinesMasksTilesAndPassesAllocate
         device.PopClipRect();
     });
     App.StepFrames(3);
-    long before = allocations.load();
+    long before = engine::test::AllocationCount();
     App.StepFrames(30);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     EXPECT_EQ(passRuns, 33);
     EXPECT_PRED2(Near, PixelAtWorld({-2.0f, -4.0f}), (Color32{0, 255, 0, 255}));
 }

@@ -4,28 +4,12 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Tasks.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/CountAllocations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-// Counts every allocation in this test program; only the test below reads the count.
-namespace {
-size_t gAllocations = 0;
-}
-
-void* operator new(size_t size) {
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
 
 using namespace engine;
 
@@ -43,9 +27,9 @@ Task<void> Patrol(int* ticks, CancellationToken token) {
 TEST(TaskScheduler, FramesThatOnlyResumeAndRewaitAllocateNothing) {
     test::TestApp app;
     app.Step();
-    size_t before = gAllocations;
+    long before = engine::test::AllocationCount();
     app.StepFrames(5);
-    EXPECT_EQ(gAllocations, before) << "a frame with nothing waiting";
+    EXPECT_EQ(engine::test::AllocationCount(), before) << "a frame with nothing waiting";
 
     GameObject* owner = GameObject::Create("owner");
     CancellationTokenSource timeout;
@@ -55,11 +39,11 @@ TEST(TaskScheduler, FramesThatOnlyResumeAndRewaitAllocateNothing) {
     std::vector<Task<void>> patrols;
     for (int i = 0; i < 100; ++i) patrols.push_back(Patrol(&ticks, linked.Token()));
     app.StepFrames(5); // lists reach their working size
-    before = gAllocations;
+    before = engine::test::AllocationCount();
     const int ticksBefore = ticks;
     app.StepFrames(20);
     EXPECT_GT(ticks, ticksBefore);
-    EXPECT_EQ(gAllocations, before) << "resuming and waiting again";
+    EXPECT_EQ(engine::test::AllocationCount(), before) << "resuming and waiting again";
 
     timeout.Cancel();
     app.Step();

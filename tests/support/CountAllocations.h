@@ -1,0 +1,26 @@
+#pragma once
+// Replaces the global allocation functions of a test program with ones that count, so a test can
+// prove that a steady frame allocates nothing. Include it in exactly one source file per test
+// program: the replacements are program-wide definitions.
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace engine::test {
+inline std::atomic<long> gAllocationCount{0};
+
+// Heap allocations made so far by this program; tests compare two readings.
+inline long AllocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
+} // namespace engine::test
+
+void* operator new(std::size_t size) {
+    engine::test::gAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
