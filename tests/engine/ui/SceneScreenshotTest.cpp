@@ -30,6 +30,13 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kPanel{64, 64, 64, 255};
 constexpr Color32 kSky{0, 0, 64, 255};
 
+// A screen point and the colour the picture must have there.
+struct Probe {
+    const char* What;
+    Vector2 Screen;
+    Color32 Expected;
+};
+
 // A picture read back from its PNG, with the screen's y-up coordinates.
 struct Shot {
     std::shared_ptr<Texture> Image;
@@ -108,6 +115,13 @@ protected:
         return shot;
     }
 
+    template <size_t N>
+    static void ExpectColours(const Shot& shot, const Probe (&probes)[N]) {
+        for (const Probe& p : probes)
+            EXPECT_TRUE(Near(shot.At(p.Screen.x, p.Screen.y), p.Expected, 6))
+                << p.What << " at " << p.Screen.x << "," << p.Screen.y << " is " << shot.At(p.Screen.x, p.Screen.y);
+    }
+
     // Dark label pixels inside a screen rect, and the middle of them.
     static int DarkPixels(const Shot& shot, Rect rect, Vector2* centre = nullptr) {
         int count = 0;
@@ -138,11 +152,7 @@ TEST_F(SceneScreenshot, EveryKindOfDrawingLandsWhereItsSceneSaysInThePng) {
     ASSERT_EQ(shot.Image->Height(), kHeight);
     ASSERT_FALSE(_label->HasFontError());
 
-    struct Probe {
-        const char* What;
-        Vector2 Screen;
-        Color32 Expected;
-    } probes[] = {
+    const Probe probes[] = {
         {"the sprite's centre", {40, 320}, kRed},
         {"inside the sprite's edge", {22, 338}, kRed},
         {"just outside the sprite", {62, 320}, kSky},
@@ -161,9 +171,7 @@ TEST_F(SceneScreenshot, EveryKindOfDrawingLandsWhereItsSceneSaysInThePng) {
         {"right of the button", {165, 75}, kPanel},
         {"under the panel", {100, 5}, kSky},
     };
-    for (const Probe& p : probes)
-        EXPECT_TRUE(Near(shot.At(p.Screen.x, p.Screen.y), p.Expected, 6))
-            << p.What << " at " << p.Screen.x << "," << p.Screen.y << " is " << shot.At(p.Screen.x, p.Screen.y);
+    ExpectColours(shot, probes);
 
     // The button covers screen 40..160 x 50..100; its label is drawn inside it, centred.
     Vector2 centre;
@@ -182,11 +190,7 @@ TEST_F(SceneScreenshot, AfterAResizeAnchorsFollowTheEdgesAndTheWorldKeepsItsHeig
     ASSERT_EQ(shot.Image->Height(), 500);
 
     // 50 pixels a unit now, the world origin at (150, 250).
-    struct Probe {
-        const char* What;
-        Vector2 Screen;
-        Color32 Expected;
-    } probes[] = {
+    const Probe probes[] = {
         {"the sprite's centre", {75, 400}, kRed},
         {"the circle's centre", {225, 400}, kYellow},
         {"the line's middle", {150, 300}, kGreen},
@@ -197,9 +201,7 @@ TEST_F(SceneScreenshot, AfterAResizeAnchorsFollowTheEdgesAndTheWorldKeepsItsHeig
         {"the button's left edge, still centred", {95, 55}, kWhite},
         {"left of the button", {85, 75}, kPanel},
     };
-    for (const Probe& p : probes)
-        EXPECT_TRUE(Near(shot.At(p.Screen.x, p.Screen.y), p.Expected, 6))
-            << p.What << " at " << p.Screen.x << "," << p.Screen.y << " is " << shot.At(p.Screen.x, p.Screen.y);
+    ExpectColours(shot, probes);
     EXPECT_EQ(_buttonRect->GetScreenRect(), Rect(90, 50, 120, 50));
     Vector2 centre;
     EXPECT_GT(DarkPixels(shot, {90, 50, 120, 50}, &centre), 40);
