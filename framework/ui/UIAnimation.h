@@ -6,6 +6,7 @@
 // does nothing. Play must end by cancellation (OperationCanceledError) when its token fires and
 // leave the target where it stands.
 #include "engine/tasks/CancellationToken.h"
+#include "framework/utilities/CorCol.h"
 #include "engine/tasks/Task.h"
 #include "framework/utilities/MBWithLog.h"
 
@@ -19,6 +20,11 @@ public:
     virtual void BeforeStart() {}
     virtual void ResetDefaultState() {}
     virtual engine::Task<void> Play(engine::CancellationToken ct);
+
+    // The framework's ease-in-out (flat at both ends: 3t^2 - 2t^3 on [0, 1]), the curve the moving
+    // and scaling animations use unless their template hands them the game's own.
+    static float EaseInOut(float t);
+    static const CorCol::Curve& EaseInOutCurve();
 };
 
 } // namespace tessmark

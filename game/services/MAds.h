@@ -1,25 +1,26 @@
 #pragma once
 // The advertising manager: for now only the state the UI reads. BannerIsActive tells whether the
-// banner is requested and loaded; every assignment notifies (SetBannerIsActive), also of an
-// unchanged value, so fitters recompute. BannerPosition is the SDK's position code (0-2 top row,
-// 3-5 middle, 6-8 bottom row; 7 bottom centre by default). MaxSdkInitialised turns true once the
-// ad-mediation start-up (consent included) has finished.
+// banner is requested and loaded; it is the one banner state of the ad-mediation layer
+// (platform::AdBanner), shared with the mediation wrapper, and every assignment notifies
+// (SetBannerIsActive), also of an unchanged value, so fitters recompute. BannerPosition is the
+// SDK's position code (0-2 top row, 3-5 middle, 6-8 bottom row; 7 bottom centre by default).
+// MaxSdkInitialised turns true once the ad-mediation start-up (consent included) has finished.
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/core/Manager.h"
+#include "platform/ads/AdBanner.h"
 
 namespace game {
 
 class MAds : public tessmark::Manager<MAds> {
 public:
-    // 7: bottom centre, the mediation wrapper's default.
-    static constexpr int DEFAULT_BANNER_POSITION = 7;
+    static constexpr int DEFAULT_BANNER_POSITION = platform::AdBanner::DEFAULT_BANNER_POSITION;
 
     static inline engine::ReactiveProperty<bool> MaxSdkInitialised{false};
 
-    engine::ReactiveProperty<bool> BannerIsActive{false};
-    int BannerPosition = DEFAULT_BANNER_POSITION;
+    engine::ReactiveProperty<bool>& BannerIsActive = platform::AdBanner::BannerIsActive();
+    int BannerPosition() const { return platform::AdBanner::BannerPosition(); }
 
-    void SetBannerIsActive(bool active) { BannerIsActive.SetValueAndForceNotify(active); }
+    void SetBannerIsActive(bool active) { platform::AdBanner::SetBannerIsActive(active); }
 };
 
 } // namespace game
