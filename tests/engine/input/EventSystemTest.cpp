@@ -41,12 +41,18 @@ public:
     void OnPointerExit(PointerEventData& e) override { Note("exit", e); }
     int LastTouchCount = 0;
     int LastPointerId = 0;
+    Vector2 LastPosition;
+    Vector2 LastDelta;
+    Vector2 LastPressPosition;
 
 private:
     void Note(const char* what, PointerEventData& e) {
         _log->push_back(GetGameObject()->GetName() + ":" + what);
         LastTouchCount = e.TouchCount;
         LastPointerId = e.PointerId;
+        LastPosition = e.Position;
+        LastDelta = e.Delta;
+        LastPressPosition = e.PressPosition;
     }
     std::vector<std::string>* _log;
 };
@@ -208,6 +214,51 @@ TEST_F(PointerEvents, DragThatStartsOnUiStaysWithUiAndNeverReachesTheWorld) {
         << "no click after a drag, and the world box saw nothing";
 }
 
+TEST_F(PointerEvents, DragThresholdIsInPointsSoItGrowsWithDensity) {
+    struct Case {
+        float Dpi;
+        float ThresholdPixels;
+    } cases[] = {{160, 10}, {320, 20}, {480, 30}};
+    Recorder* panel = Box("Panel", {0, 0, 200, 400})->GetGameObject()->GetComponent<Recorder>();
+    SDL_FingerID finger = 1;
+    for (const Case& c : cases) {
+        Screen::SetDpi(c.Dpi);
+        EXPECT_FLOAT_EQ(EventSystem::Current()->PixelDragThreshold(), c.ThresholdPixels) << c.Dpi;
+        Log.clear();
+        Finger(SDL_FINGERDOWN, finger, 50, 100);
+        Frame();
+        Finger(SDL_FINGERMOTION, finger, 50 + c.ThresholdPixels - 2, 100);
+        Frame();
+        EXPECT_EQ(Log, (Events{"Panel:enter", "Panel:down"})) << "still a press at " << c.Dpi << " dpi";
+        Finger(SDL_FINGERMOTION, finger, 50 + c.ThresholdPixels + 2, 104);
+        Frame();
+        EXPECT_EQ(Log, (Events{"Panel:enter", "Panel:down", "Panel:begin-drag", "Panel:drag"})) << c.Dpi << " dpi";
+        EXPECT_EQ(panel->LastPressPosition, Vector2(50, 100));
+        EXPECT_EQ(panel->LastPosition, Vector2(50 + c.ThresholdPixels + 2, 104));
+        EXPECT_EQ(panel->LastDelta, Vector2(4, 4)) << "the delta is the move since the last event";
+        Finger(SDL_FINGERUP, finger, 50 + c.ThresholdPixels + 2, 104);
+        Frame();
+        ++finger;
+    }
+}
+
+TEST_F(PointerEvents, HoverMovingBetweenElementsExitsTheOldOneBeforeEnteringTheNext) {
+    Image* left = Box("Left", {0, 0, 100, 100});
+    Box("Inner", {20, 20, 40, 40}, left->GetGameObject());
+    Box("Right", {100, 0, 100, 100});
+    Mouse(SDL_MOUSEMOTION, 10, 10);
+    Frame();
+    Mouse(SDL_MOUSEMOTION, 30, 30);
+    Frame();
+    EXPECT_EQ(Log, (Events{"Left:enter", "Inner:enter"})) << "a child entered keeps its parent entered";
+    Mouse(SDL_MOUSEMOTION, 150, 50);
+    Frame();
+    EXPECT_EQ(Log, (Events{"Left:enter", "Inner:enter", "Inner:exit", "Left:exit", "Right:enter"}));
+    Mouse(SDL_MOUSEMOTION, 150, 300);
+    Frame();
+    EXPECT_EQ(Log.back(), "Right:exit") << "leaving every element exits the last one";
+}
+
 TEST_F(PointerEvents, PressMissingTheUiReachesWorldObjectsThroughTheCamera) {
     WorldBox();
     Box("Corner", {0, 0, 50, 50});
@@ -314,6 +365,8 @@ TEST_F(PointerEvents, WindowAndKeyEventsReachTheApplication) {
     Input::DebugKeyPressed().Add([&] { ++debugPresses; });
     Key(SDLK_F1);
     Key(SDLK_BACKQUOTE);
+    Key(SDLK_a); // every other key means nothing to a phone game
+    Key(SDLK_SPACE);
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_MINIMIZED);
     Frame();
