@@ -2,8 +2,10 @@
 // Walking a sequence and picking a random element of it.
 // ForEach over an indexable list re-reads its size before every element, so an action that appends
 // is walked into; each element is handed over as a copy, so an action that grows the list never
-// holds a reference into storage that just moved. Other sequences are walked with their iterators
-// (an action must not change those while they are walked).
+// holds a reference into storage that just moved; an action that removes the current element makes
+// the walk skip the element that moves into its place. Other sequences (sets, maps) are walked with
+// their iterators, stepping past each element before the action gets it, so an action may erase the
+// current element; it must not add elements or erase others while they are walked.
 // GetRandomElement of an empty sequence logs an error and answers a default value; -1 as index.
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,7 +28,10 @@ public:
                 action(item);
             }
         } else {
-            for (auto& item : source) action(item);
+            for (auto it = std::begin(source); it != std::end(source);) {
+                auto current = it++;
+                action(*current);
+            }
         }
     }
 

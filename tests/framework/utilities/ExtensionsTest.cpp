@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,6 +39,36 @@ TEST(IEnumerableExtension, ForEachOverAListWalksIntoAppendedItems) {
         if (value == 1) list.push_back(3); // may move the storage; the action holds a copy
     });
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+    // Removing the current element moves the rest up: the walk skips the one that took its place.
+    list = {1, 2, 3, 4};
+    seen.clear();
+    IEnumerableExtension::ForEach(list, [&](int value) {
+        seen.push_back(value);
+        if (value == 2) list.erase(list.begin() + 1);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 4}));
+}
+
+TEST(IEnumerableExtension, ForEachOverASetOrMapSurvivesErasingTheCurrentElement) {
+    std::set<int> set{1, 2, 3, 4};
+    std::vector<int> seen;
+    IEnumerableExtension::ForEach(set, [&](int value) {
+        seen.push_back(value);
+        if (value % 2 == 0) set.erase(value);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(set, (std::set<int>{1, 3}));
+
+    std::unordered_map<int, int> map{{1, 10}, {2, 20}, {3, 30}};
+    int visited = 0;
+    IEnumerableExtension::ForEach(map, [&](const std::pair<const int, int>& entry) {
+        ++visited;
+        const int key = entry.first;
+        map.erase(key);
+    });
+    EXPECT_EQ(visited, 3);
+    EXPECT_TRUE(map.empty());
 }
 
 TEST(IEnumerableExtension, ForEachWalksSetsAndMapsWithTheirIterators) {
