@@ -2,7 +2,8 @@
 // The entity world's list: a doubling array where a removal moves the last item into the gap, so
 // no order is kept. Game code only reads it (Count, [index], range-for). Iteration re-reads Count at
 // every step: items appended meanwhile are visited, and removing the current item makes the walk
-// skip the item moved into its place. Duplicates and nulls are stored as given.
+// skip the item moved into its place. A walk hands out copies, so growing the list meanwhile is safe.
+// Duplicates and nulls are stored as given.
 #include <cstddef>
 #include <memory>
 
@@ -61,7 +62,9 @@ public:
     class Enumerator {
     public:
         Enumerator(const EcsReadOnlyList* list, int index) : _list(list), _index(index) {}
-        const T& operator*() const { return (*_list)[_index]; }
+        // A copy, not a reference into the storage: an item added during the walk may move the
+        // storage, and the loop variable must not dangle then.
+        T operator*() const { return (*_list)[_index]; }
         Enumerator& operator++() {
             ++_index;
             return *this;
