@@ -1,0 +1,184 @@
+#include "game/app/MSound.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/Managers.h"
+#include "game/app/ConfigAssets.h"
+#include "game/app/Sound.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+using engine::test::TestApp;
+
+constexpr SoundTypes kAllSounds[] = {
+    SoundTypes::UIButtonClick, SoundTypes::AreaUnlocked,  SoundTypes::RegionUnlocked,
+    SoundTypes::CitySelected,  SoundTypes::CityUpgraded,  SoundTypes::KeyReceived,
+    SoundTypes::UpgradedStats, SoundTypes::LevelUp,       SoundTypes::RoadBuildFinished,
+};
+
+TEST(SoundsConfigFile, EverySoundTypeAndBothLoopsHaveASynthesisedClip) {
+    TestApp app;
+    auto config = ConfigAssets::Load<SoundsConfig>("SoundsConfig");
+    ASSERT_NE(config, nullptr);
+    for (SoundTypes type : kAllSounds) {
+        SCOPED_TRACE(ToString(type));
+        const AudioClipParameters* entry = FindConfigEntry(config->Sounds, type);
+        ASSERT_NE(entry, nullptr);
+        auto clip = engine::AudioClip::LoadWav(ConfigAssets::AssetsFolder() / entry->Clip);
+        EXPECT_FALSE(clip->IsPlaceholder());
+        // Effects are short, so they never pile up over the next one.
+        EXPECT_GT(clip->Length(), 0.03f);
+        EXPECT_LT(clip->Length(), 2.0f);
+        EXPECT_GT(entry->Volume, 0.0f);
+        EXPECT_LE(entry->Volume, 1.0f);
+    }
+    for (MusicTypes type : {MusicTypes::DefaultMusic, MusicTypes::DefaultAmbience}) {
+        SCOPED_TRACE(ToString(type));
+        const AudioClipParameters* entry = FindConfigEntry(config->Music, type);
+        ASSERT_NE(entry, nullptr);
+        auto clip = engine::AudioClip::LoadWav(ConfigAssets::AssetsFolder() / entry->Clip);
+        EXPECT_FALSE(clip->IsPlaceholder());
+        EXPECT_GT(clip->Length(), 3.0f);
+    }
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+}
+
+// Which of the scene's references a test leaves out.
+struct Missing {
+    bool Config = false, Music = false, Effects = false;
+};
+
+class SoundManager : public ::testing::Test {
+protected:
+    SoundManager() { engine::AudioDevice::Mixer().Reset(); }
+    ~SoundManager() override { engine::AudioDevice::Mixer().Reset(); }
+
+    MSound* Spawn(Missing missing = {}, std::shared_ptr<SoundsConfig> config = nullptr) {
+        engine::GameObject* object = engine::GameObject::Create("MSound");
+        object->SetActive(false);
+        music = object->AddComponent<engine::AudioSource>();
+        ambience = object->AddComponent<engine::AudioSource>();
+        effects = object->AddComponent<engine::AudioSource>();
+        if (config == nullptr) config = ConfigAssets::Load<SoundsConfig>("SoundsConfig");
+        auto* manager = object->AddComponent<MSound>();
+        manager->SetUp(missing.Config ? nullptr : config, missing.Music ? nullptr : music, ambience,
+                       missing.Effects ? nullptr : effects);
+        object->SetActive(true);
+        manager->FollowSoundSetting(setting);
+        manager->FollowButtonClicks(clicks);
+        return manager;
+    }
+    static int Voices() { return engine::AudioDevice::Mixer().ActiveVoiceCount(); }
+
+    TestApp app;
+    engine::ReactiveProperty<bool> setting{true};
+    engine::Subject<engine::Unit> clicks;
+    engine::AudioSource* music = nullptr;
+    engine::AudioSource* ambience = nullptr;
+    engine::AudioSource* effects = nullptr;
+};
+
+TEST_F(SoundManager, EachMissingReferenceIsNamedAndTheManagerNeverRegisters) {
+    struct Case {
+        Missing missing;
+        const char* message;
+    } cases[] = {
+        {{true, false, false}, "[SoundManager]: SoundConfig is not stated"},
+        {{false, true, false}, "[SoundManager]: MusicSource is not stated"},
+        {{false, false, true}, "[SoundManager]: SoundSource is not stated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        app.ClearLogs();
+        MSound* manager = Spawn(c.missing);
+        app.Step();
+        EXPECT_TRUE(app.HasLog(LogLevel::Error, c.message));
+        EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: Couldn't initialize due to errors"));
+        EXPECT_EQ(tessmark::Managers::Resolve<MSound>(), nullptr);
+        engine::Object::Destroy(manager->GetGameObject());
+        app.Step();
+    }
+}
+
+TEST_F(SoundManager, MusicAndAmbienceLoopFromTheStartAndTheSoundSettingMutesAndPausesThem) {
+    Spawn();
+    app.Step();
+    ASSERT_NE(tessmark::Managers::Resolve<MSound>(), nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(ambience->IsPlaying());
+    EXPECT_TRUE(music->GetLoop());
+    EXPECT_TRUE(ambience->GetLoop());
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.35f);
+
+    setting.SetValue(false);
+    EXPECT_TRUE(music->GetMute());
+    EXPECT_TRUE(effects->GetMute());
+    EXPECT_FALSE(ambience->GetMute()) << "the ambience is paused, never muted";
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(ambience->IsPlaying());
+
+    setting.SetValue(true);
+    EXPECT_FALSE(music->GetMute());
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(ambience->IsPlaying());
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+}
+
+TEST_F(SoundManager, MusicStartedWhileSoundIsOffWaitsPaused) {
+    setting.SetValue(false);
+    MSound* manager = Spawn();
+    app.Step();
+    // The setting arrives after the loops started: they are paused at once.
+    EXPECT_FALSE(music->IsPlaying());
+    manager->PlayMusic(MusicTypes::DefaultMusic);
+    EXPECT_FALSE(music->IsPlaying());
+    setting.SetValue(true);
+    EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(SoundManager, EffectsPlayOnceWhileSoundIsOnAndEveryButtonClickPlaysOne) {
+    MSound* manager = Spawn();
+    app.Step();
+    const int loops = Voices();
+    manager->PlaySound(SoundTypes::LevelUp);
+    EXPECT_EQ(Voices(), loops + 1);
+    clicks.OnNext(engine::Unit{});
+    EXPECT_EQ(Voices(), loops + 2);
+    Sound::PlaySound(SoundTypes::KeyReceived);
+    EXPECT_EQ(Voices(), loops + 3);
+    setting.SetValue(false);
+    manager->PlaySound(SoundTypes::LevelUp);
+    manager->PlaySound(engine::AudioClip::Silent("Blip", 0.1f), 1.0f);
+    clicks.OnNext(engine::Unit{});
+    EXPECT_EQ(Voices(), loops + 3);
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+}
+
+TEST_F(SoundManager, AMissingEntryOrClipIsLoggedByNameAndTheCallerGoesOn) {
+    auto config = std::make_shared<SoundsConfig>();
+    config->Music.push_back({MusicTypes::DefaultMusic, {"sounds/DefaultMusic.wav", 0.3f}});
+    config->Sounds.push_back({SoundTypes::UIButtonClick, {"sounds/NoSuchClip.wav", 1.0f}});
+    MSound* manager = Spawn({}, config);
+    app.Step();
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: DefaultAmbience music is missing"));
+    EXPECT_TRUE(music->IsPlaying());
+    app.ClearLogs();
+    manager->PlaySound(SoundTypes::LevelUp);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: LevelUp sound is missing"));
+    manager->PlaySound(SoundTypes::UIButtonClick);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: sound audio clip is missing"));
+}
+
+TEST(SoundFacade, BeforeTheManagerRegistersACallIsLoggedAndDropped) {
+    TestApp app;
+    Sound::PlaySound(SoundTypes::LevelUp);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[MSound]: Action failed. Sound Manager is not initialized yet."));
+}
+
+} // namespace
+} // namespace game
