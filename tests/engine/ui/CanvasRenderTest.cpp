@@ -1,4 +1,7 @@
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SafeArea.h"
@@ -55,6 +58,56 @@ TEST_F(CanvasDrawing, HigherSortOrderCanvasDrawsOnTopAndADisabledCanvasDrawsNoth
     top->SetEnabled(false);
     Frame();
     EXPECT_TRUE(Near(At(50, 50), kBlack));
+}
+
+TEST_F(CanvasDrawing, CameraCanvasCoversOnlyItsCamerasViewport) {
+    GameObject* cameraObject = GameObject::Create("RightCamera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->BackgroundColor = Color::Black();
+    camera->ViewportRect = {0.5f, 0.0f, 0.5f, 1.0f}; // the right half: screen x 100..200
+    Canvas* canvas = MakeCanvas("CameraCanvas", 1);
+    canvas->Mode = RenderMode::ScreenSpaceCamera;
+    canvas->WorldCamera = camera;
+    MakeImage(canvas->GetGameObject(), "Fill", {}, Color::Green())->GetRectTransform()->Stretch();
+    RectTransform* corner = MakeImage(canvas->GetGameObject(), "TopLeft", {}, Color::Red())->GetRectTransform();
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetPivot({0, 1});
+    corner->SetSizeDelta({20, 20});
+    Frame();
+    EXPECT_EQ(canvas->PixelRect(), Rect(100, 0, 100, 400));
+    EXPECT_TRUE(Near(At(150, 200), kGreen));
+    EXPECT_TRUE(Near(At(50, 200), kBlack)) << "nothing left of the camera's viewport";
+    EXPECT_TRUE(Near(At(105, 395), kRed)) << "the top-left anchor is the viewport's corner";
+    EXPECT_TRUE(Near(At(125, 395), kGreen));
+}
+
+TEST_F(CanvasDrawing, ImageDrawsItsSpriteTintedAndAScaleButtonShrinksWhilePressed) {
+    Image* dot = MakeImage(Root(), "Dot", {50, 150, 100, 100}, Color::Blue());
+    dot->SetSprite(ShapeSprites::Circle(64));
+    Frame();
+    EXPECT_TRUE(Near(At(100, 200), kBlue)) << "the circle's middle, in the image's colour";
+    EXPECT_TRUE(Near(At(55, 155), kBlack)) << "the sprite's clear corner stays clear";
+
+    // A button whose pivot sits at its middle: pressing scales it about its centre.
+    RectTransform* rect = MakeRect(Root(), "Press", {100, 50}, {100, 60}, {0, 0}, {0.5f, 0.5f});
+    rect->GetGameObject()->AddComponent<Image>()->SetColor(Color::Red());
+    auto* button = rect->GetGameObject()->AddComponent<Button>();
+    button->Transition = ButtonTransition::Scale;
+    button->PressedScale = 0.5f;
+    Frame();
+    EXPECT_TRUE(Near(At(55, 50), kRed));
+    PointerEventData press;
+    press.Position = {100, 50};
+    button->OnPointerDown(press);
+    Frame();
+    EXPECT_FLOAT_EQ(rect->GetTransform()->GetLocalScale().x, 0.5f);
+    EXPECT_TRUE(Near(At(55, 50), kBlack)) << "the pressed button is half as wide";
+    EXPECT_TRUE(Near(At(100, 50), kRed));
+    button->OnPointerUp(press);
+    Frame();
+    EXPECT_FLOAT_EQ(rect->GetTransform()->GetLocalScale().x, 1.0f);
+    EXPECT_TRUE(Near(At(55, 50), kRed));
 }
 
 TEST_F(CanvasDrawing, RectMaskClipsChildrenAndNestedMasksIntersect) {
