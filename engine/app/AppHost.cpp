@@ -156,14 +156,30 @@ void AppHost::WaitForNextFrame(double frameStartSeconds) {
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
+bool AppHost::FallBackToHeadless(const std::string& reason) {
+    Log::Warning(fmt::format("[AppHost]: no display ({}): running headless", reason));
+    StopSdl();
+    _options.Headless = true;
+    if (_options.Frames < 0 && _options.Seconds < 0.0) _options.Seconds = kDefaultHeadlessSeconds;
+    return StartSdl();
+}
+
 int AppHost::Run(const std::function<void()>& startUp) {
-    if (!StartSdl()) return 1;
+    if (!StartSdl()) {
+        // A desktop without a reachable display still runs the game, where nobody sees it.
+        if (_options.Headless || !FallBackToHeadless(SDL_GetError())) return 1;
+    }
     RenderDeviceOptions deviceOptions;
     deviceOptions.Width = _options.Width;
     deviceOptions.Height = _options.Height;
     deviceOptions.Dpi = _options.Density;
     deviceOptions.Headless = _options.Headless;
-    if (!_device.Open(deviceOptions)) {
+    bool opened = _device.Open(deviceOptions);
+    if (!opened && !_options.Headless && FallBackToHeadless("the window did not open")) {
+        deviceOptions.Headless = true;
+        opened = _device.Open(deviceOptions);
+    }
+    if (!opened) {
         StopSdl();
         return 1;
     }

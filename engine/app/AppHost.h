@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: parses the command line, starts SDL (a mouse acts as touch; --headless uses the
-// offscreen video and dummy audio drivers), opens the render device, then runs the player loop
+// offscreen video and dummy audio drivers; with no display to open a window on, it warns and runs
+// headless as if --headless were given), opens the render device, then runs the player loop
 // until Application::Quit, the window closes, --seconds pass or --frames are drawn. It honours
 // Time::TargetFrameRate, reports pause, focus and quit to Application, and shuts SDL down.
 // Events are pumped once a frame, before the loop runs, by engine::Input::PumpEvents: it sends
@@ -47,6 +48,8 @@ public:
 
 private:
     bool StartSdl();
+    // Switches to headless after the window could not be had, saying so. False when even that fails.
+    bool FallBackToHeadless(const std::string& reason);
     void StopSdl();
     void PumpEvents();
     void WaitForNextFrame(double frameStartSeconds);

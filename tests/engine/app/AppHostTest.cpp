@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::test {
@@ -127,6 +129,41 @@ TEST(AppHostRun, AnUnwritableScreenshotFailsTheRun) {
     AppHost host(options);
     EXPECT_EQ(host.Run({}), 1);
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "x.png"));
+}
+
+// Sets an environment variable (nullptr: removes it) and puts the old value back at scope end.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(AppHostRun, WithNoDisplayAWindowedRunSaysSoAndRunsHeadless) {
+    TestApp app;
+    Time::SetClock(nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    AppOptions options; // a window, 540x960
+    options.Frames = 2;
+    FrameCounter* counter = nullptr;
+    AppHost host(options);
+    EXPECT_EQ(host.Run([&] { counter = GameObject::Create("Counter")->AddComponent<FrameCounter>(); }), 0);
+    EXPECT_TRUE(app.HasLog(LogLevel::Warning, "no display")) << "the player is told why no window appeared";
+    EXPECT_TRUE(host.Options().Headless);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Updates, 2);
+    EXPECT_EQ(Screen::Width(), 540);
+    EXPECT_EQ(Screen::Height(), 960);
 }
 
 #ifdef TESSMARK_GAME_EXECUTABLE
