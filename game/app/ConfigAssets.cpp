@@ -1,5 +1,7 @@
 #include "game/app/ConfigAssets.h"
 
+#include "platform/localization/Localization.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -62,6 +64,16 @@ bool ConfigAssets::ReadText(const std::filesystem::path& file, std::string& text
     buffer << stream.rdbuf();
     text = buffer.str();
     return true;
+}
+
+bool ConfigAssets::LoadStringTables() {
+    const std::filesystem::path file = AssetsFolder() / "localization" / "Strings.json";
+    std::string text;
+    if (!ReadText(file, text)) {
+        engine::Log::Error("[ConfigAssets]: " + file.string() + " is missing; texts show their terms");
+        return false;
+    }
+    return platform::Localization::LoadTables(text, file.filename().string());
 }
 
 void ConfigAssets::ReportErrors(const std::filesystem::path& file, const engine::JsonResult& result) {

@@ -35,6 +35,10 @@ public:
         return asset;
     }
 
+    // The game's string tables (assets/localization/Strings.json) into the localization layer;
+    // false, with the error logged, when they are missing or malformed (texts then show their terms).
+    static bool LoadStringTables();
+
     // Reads a whole file; false when it is not there or cannot be read (the latter is logged).
     static bool ReadText(const std::filesystem::path& file, std::string& text);
 

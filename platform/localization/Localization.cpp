@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view kFontTerm = "$Font";
+constexpr std::string_view kNameTerm = "$Name";
+
 struct State {
     std::vector<std::string> Languages;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> Tables;
@@ -99,6 +102,16 @@ std::string Localization::Get(std::string_view term) {
     if (!S().Languages.empty())
         if (const std::string* text = Find(S().Languages.front(), term)) return *text;
     return std::string(term);
+}
+
+std::string Localization::LanguageFont() {
+    const std::string* font = Find(S().Current, kFontTerm);
+    return font != nullptr ? *font : std::string();
+}
+
+std::string Localization::LanguageName(const std::string& languageCode) {
+    const std::string* name = Find(languageCode, kNameTerm);
+    return name != nullptr ? *name : languageCode;
 }
 
 engine::Observable<std::string> Localization::LanguageChanged() { return S().Changed; }

@@ -3,6 +3,9 @@
 // JSON text shaped {"en": {"Term": "Text", ...}, "de": {...}}; the first language read is the
 // fallback and the starting language. Get(term) answers the current language's text, else the
 // fallback's, else the term itself (so a missing text shows up on screen instead of vanishing).
+// A table names its language for the settings under the reserved term "$Name" (LanguageName).
+// A table may name the font its language is drawn with under the reserved term "$Font" (a font
+// file); LanguageFont() answers it, or "" when the language keeps the label's own font.
 // SetLanguage switches and then fires LanguageChanged with the new code; asking for the current
 // language or for one without a table changes nothing and fires nothing.
 // Main thread only. Clear() forgets everything (tests, reloads).
@@ -28,6 +31,9 @@ public:
     static bool SetLanguage(const std::string& languageCode);
     static bool HasTerm(std::string_view term);
     static std::string Get(std::string_view term);
+    static std::string LanguageFont();
+    // The "$Name" of a language's table, else its code.
+    static std::string LanguageName(const std::string& languageCode);
 
     // Fires after each switch, with the language now current.
     static engine::Observable<std::string> LanguageChanged();
