@@ -1,6 +1,8 @@
 #include "platform/ads/AdMediationSdk.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/tasks/Tasks.h"
 
 #include <algorithm>
 
@@ -23,6 +25,34 @@ bool AdMediationSdk::IsTablet() {
     const float density = GetScreenDensity();
     const float shortest = static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
     return density > 0.0f && shortest / density >= kTabletShortestSideDp;
+}
+
+void AdMediationSdk::InitializeSdk() {
+    if (_initialized || _initializing) return;
+    _initializing = true;
+    RunInitialisation(_initSerial).Forget();
+}
+
+void AdMediationSdk::ResetInitialisation() {
+    ++_initSerial;
+    _initSettings = InitSettings{};
+    _initialized = false;
+    _initializing = false;
+    _hasUserConsent = false;
+    _isAgeRestrictedUser = false;
+}
+
+engine::Task<void> AdMediationSdk::RunInitialisation(unsigned serial) {
+    // Even an instant SDK reports on a later frame, as the real one does.
+    co_await engine::Tasks::NextFrame();
+    if (_initSettings.InitDelaySeconds < 0.0) co_return;
+    if (_initSettings.InitDelaySeconds > 0.0)
+        co_await engine::Tasks::Delay(_initSettings.InitDelaySeconds, engine::DelayType::Realtime);
+    if (serial != _initSerial) co_return;
+    _initializing = false;
+    _initialized = true;
+    engine::Log::Info("[AdMediationSdk]: SDK initialized");
+    _sdkInitialized.OnNext();
 }
 
 } // namespace platform

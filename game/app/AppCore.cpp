@@ -1,0 +1,62 @@
+#include "game/app/AppCore.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Tasks.h"
+#include "framework/core/Managers.h"
+#include "framework/core/Operations.h"
+#include "framework/core/Systems.h"
+#include "framework/utilities/TaskExtension.h"
+#include "game/app/AppLoader.h"
+#include "game/app/MConfig.h"
+#include "game/app/OnGameLaunchOperation.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+void AppCore::ResetForNewRun() {
+    APP_INITIALIZED.SetValue(false);
+    _initializedAtSeconds = -1.0;
+}
+
+void AppCore::MarkProcessStart() { _processStartSeconds = engine::Time::RealtimeSinceStartup(); }
+
+void AppCore::Start() {
+    engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+    engine::Application::RunInBackground = false;
+    StartUp(engine::Tasks::DestroyToken(this)).Forget();
+}
+
+engine::Task<void> AppCore::StartUp(engine::CancellationToken token) {
+    co_await engine::Tasks::WithCancellation(tessmark::Managers::AllManagersRegistration(), token);
+    co_await engine::Tasks::WithCancellation(tessmark::Systems::AllSystemsInitialization(), token);
+    co_await engine::Tasks::NextFrame(token);
+
+    _initializedAtSeconds = engine::Time::RealtimeSinceStartup() - _processStartSeconds;
+    APP_INITIALIZED.SetValue(true);
+    Log(fmt::format("app initialized {:.1f} ms after start", _initializedAtSeconds * 1000.0));
+
+    MConfig* config = co_await engine::Tasks::WithCancellation(tessmark::Managers::ResolveAsync<MConfig>(), token);
+    if (config == nullptr || config->Dev() == nullptr) {
+        LogError("MConfig is not registered: the development switches and the launch are skipped");
+        co_return;
+    }
+    ApplyDevSwitches(*config->Dev(), engine::Log::IsDevelopmentBuild());
+
+    if (!AppLoader::IsLoadingFromLoadingScene)
+        tessmark::TaskExtension::RunParallel(tessmark::Operations::Run<OnGameLaunchOperation>());
+}
+
+void AppCore::ApplyDevSwitches(const DevConfig& dev, bool developmentBuild) {
+    if (dev.EnableDevPanel) {
+        // The debug options panel is part of the services; until it exists this is all it does.
+        engine::Log::Info("<b>[AppCore]:</b> debug options panel requested");
+    }
+    if (!developmentBuild && !dev.EnableDevPanel) engine::Log::SetEnabled(false);
+    if (dev.ForceDebugLogDisable) engine::Log::SetEnabled(false);
+    if (dev.ForceDebugLogEnable) engine::Log::SetEnabled(true);
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "game/app/MainSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/core/Operations.h"
+#include "game/app/AppCore.h"
+#include "game/app/AppLoader.h"
+#include "game/app/ConfigAssets.h"
+#include "game/app/LoadingScreen.h"
+#include "game/app/MConfig.h"
+#include "game/app/MData.h"
+#include "game/app/MGameMode.h"
+#include "game/services/ApplovinMaxController.h"
+#include "game/services/MAds.h"
+#include "game/world/ContinentSceneBuilder.h"
+
+namespace game {
+
+void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& options) {
+    engine::GameObject::Create("AppCore", &scene)->AddComponent<AppCore>();
+    engine::GameObject::Create("Operations", &scene)->AddComponent<tessmark::Operations>();
+
+    engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
+    managers->SetActive(false);
+    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(MConfig::LoadAssetRefs());
+    engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
+    engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
+    engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
+    engine::GameObject::Create("MData", managers)->AddComponent<MData>();
+
+    // The continents come before the managers start, so MData finds every one of them.
+    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);
+    managers->SetActive(true);
+}
+
+void MainSceneBuilder::RegisterScenes(const MainSceneOptions& options) {
+    engine::SceneManager::RegisterScene(AppLoader::LOADING_SCENE, [](engine::Scene& scene) { LoadingScreen::Build(scene); });
+    engine::SceneManager::RegisterScene(AppLoader::MAIN_SCENE, [options](engine::Scene& scene) { Build(scene, options); });
+}
+
+} // namespace game
