@@ -1,10 +1,13 @@
-// The canvas UI at 1080x1920: 200 text labels on image rows, 10 of them changing every frame.
-// Each iteration draws the frame through the render pipeline (the canvas's overlay pass builds its
-// draw list and submits it to the software renderer). Counters: label renders per frame (only the
-// changed labels render; unchanged ones cost no glyph work) and the CPU seconds the canvas pass took.
-#include "engine/core/GameObject.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
+// The canvas UI at 1080x1920 and the whole phone frame (see PhoneFrameScene.h).
+// UiLabels: 200 text labels on rounded image rows, 10 of them changing every frame (or none),
+// drawn through the render pipeline by the canvas's overlay pass.
+// PhoneFrame: the world and the labels together. BuildAndSubmit is the CPU cost of the frame's
+// draw lists: laying out the canvas, rendering the changed labels' glyphs, building every list
+// and handing every batch to SDL, with everything clipped away so the rasterizer fills nothing.
+// SoftwareRasterizer is the same frame filled by SDL's software renderer; the difference is what
+// the rasterizer adds. Counters: label renders per frame (only changed labels render: unchanged
+// ones cost no glyph work) and the pipeline's own timing of the world and the canvas pass.
+#include "bench/PhoneFrameScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FontCache.h"
@@ -12,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRasterizer.h"
-#include "tests/support/TestApp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,18 +25,12 @@ namespace {
 
 using namespace engine;
 
-class UiBenchScene {
+class LabelCanvas {
 public:
     static constexpr int kLabels = 200;
     static constexpr int kChangingPerFrame = 10;
 
-    UiBenchScene() {
-        RenderDeviceOptions options;
-        options.Width = 1080;
-        options.Height = 1920;
-        options.Headless = true;
-        Device.Open(options);
-        RenderPipeline::Reset();
+    LabelCanvas() {
         GameObject* root = GameObject::Create("Canvas");
         root->AddComponent<RectTransform>();
         CanvasRef = root->AddComponent<Canvas>();
@@ -56,13 +52,9 @@ public:
             label->SetText("City " + std::to_string(i) + ": 1000 $");
             Labels.push_back(label);
         }
-        RenderPipeline::DrawFrame(Device); // first renders of every label
     }
 
-    ~UiBenchScene() {
-        RenderPipeline::Reset();
-        FontCache::Clear();
-    }
+    ~LabelCanvas() { FontCache::Clear(); }
 
     void ChangeSome(int frame) {
         for (int i = 0; i < kChangingPerFrame; ++i) {
@@ -71,42 +63,104 @@ public:
             Scratch = "City ";
             Scratch += std::to_string(index);
             Scratch += ": ";
-            Scratch += std::to_string(1000 + frame);
+            Scratch += std::to_string(2000 + frame); // never the starting "1000"
             Scratch += " $";
             Labels[index]->SetText(Scratch);
         }
     }
 
-    test::TestApp App;
-    RenderDevice Device;
     Canvas* CanvasRef = nullptr;
     std::vector<Text*> Labels;
     std::string Scratch;
 };
 
-void RunFrames(benchmark::State& state, bool change) {
-    UiBenchScene scene;
+struct UiScene {
+    UiScene() { RenderPipeline::DrawFrame(Phone.Device); } // the first render of every label
+    bench::PhoneDevice Phone;
+    LabelCanvas Ui;
+};
+
+struct PhoneFrameScene {
+    PhoneFrameScene() {
+        World.Queue();
+        RenderPipeline::DrawFrame(Phone.Device);
+    }
+    bench::PhoneDevice Phone;
+    bench::WorldContent World;
+    LabelCanvas Ui;
+};
+
+// Label renders per frame since the scene was built.
+class LabelRenders {
+public:
+    void Report(benchmark::State& state, int frames) const {
+        double perFrame = frames > 0 ? static_cast<double>(TextRasterizer::RenderCount() - _before) / frames : 0.0;
+        state.counters["label_renders_per_frame"] = perFrame;
+    }
+
+private:
+    uint64_t _before = TextRasterizer::RenderCount();
+};
+
+void RunUiFrames(benchmark::State& state, bool change) {
+    UiScene scene;
+    LabelRenders renders;
     int frame = 0;
-    uint64_t rendersBefore = TextRasterizer::RenderCount();
     double passSeconds = 0.0;
     for (auto _ : state) {
-        if (change) scene.ChangeSome(frame);
+        if (change) scene.Ui.ChangeSome(frame);
         ++frame;
-        RenderPipeline::DrawFrame(scene.Device);
+        RenderPipeline::DrawFrame(scene.Phone.Device);
         passSeconds += RenderPipeline::LastStats().PassSeconds;
-        benchmark::DoNotOptimize(scene.CanvasRef->LastStats().Triangles);
+        benchmark::DoNotOptimize(scene.Ui.CanvasRef->LastStats().Triangles);
     }
-    double frames = frame > 0 ? static_cast<double>(frame) : 1.0;
-    state.counters["label_renders_per_frame"] = static_cast<double>(TextRasterizer::RenderCount() - rendersBefore) / frames;
-    state.counters["canvas_pass_ms"] = passSeconds / frames * 1000.0;
-    state.counters["graphics"] = scene.CanvasRef->LastStats().Graphics;
-    state.counters["triangles"] = scene.CanvasRef->LastStats().Triangles;
+    renders.Report(state, frame);
+    state.counters["canvas_pass_ms"] = frame > 0 ? passSeconds / frame * 1000.0 : 0.0;
+    state.counters["graphics"] = scene.Ui.CanvasRef->LastStats().Graphics;
+    state.counters["triangles"] = scene.Ui.CanvasRef->LastStats().Triangles;
 }
 
-void BM_UiLabels200Change10(benchmark::State& state) { RunFrames(state, true); }
-void BM_UiLabels200Unchanged(benchmark::State& state) { RunFrames(state, false); }
-
-} // namespace
-
+void BM_UiLabels200Change10(benchmark::State& state) { RunUiFrames(state, true); }
+void BM_UiLabels200Unchanged(benchmark::State& state) { RunUiFrames(state, false); }
 BENCHMARK(BM_UiLabels200Change10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiLabels200Unchanged)->Unit(benchmark::kMillisecond);
+
+void BM_PhoneFrameBuildAndSubmit(benchmark::State& state) {
+    PhoneFrameScene scene;
+    RenderDevice& device = scene.Phone.Device;
+    LabelRenders renders;
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Ui.ChangeSome(frame++);
+        device.PushClipRect({0, 0, 0, 0});
+        scene.World.BuildAndSubmit(device);
+        scene.Ui.CanvasRef->Render(device);
+        device.PopClipRect();
+    }
+    renders.Report(state, frame);
+    state.counters["world_triangles"] = scene.World.List.TriangleCount();
+    state.counters["ui_triangles"] = scene.Ui.CanvasRef->LastStats().Triangles;
+}
+BENCHMARK(BM_PhoneFrameBuildAndSubmit)->Unit(benchmark::kMillisecond);
+
+void BM_PhoneFrameSoftwareRasterizer(benchmark::State& state) {
+    PhoneFrameScene scene;
+    LabelRenders renders;
+    int frame = 0;
+    double worldSeconds = 0.0;
+    double passSeconds = 0.0;
+    for (auto _ : state) {
+        scene.Ui.ChangeSome(frame++);
+        scene.World.Queue();
+        RenderPipeline::DrawFrame(scene.Phone.Device);
+        scene.Phone.Device.Present();
+        worldSeconds += RenderPipeline::LastStats().WorldSeconds;
+        passSeconds += RenderPipeline::LastStats().PassSeconds;
+    }
+    renders.Report(state, frame);
+    state.counters["world_ms"] = frame > 0 ? worldSeconds / frame * 1000.0 : 0.0;
+    state.counters["canvas_pass_ms"] = frame > 0 ? passSeconds / frame * 1000.0 : 0.0;
+}
+BENCHMARK(BM_PhoneFrameSoftwareRasterizer)->Unit(benchmark::kMillisecond);
+
+} // namespace
