@@ -1,4 +1,5 @@
 // Loading the largest shipped continent: what a continent switch costs in time and memory.
+#include "bench/LargestContinent.h"
 #include "game/world/map/ContinentMapLoader.h"
 #include "game/world/map/ContinentMapValidator.h"
 
@@ -11,20 +12,6 @@
 
 namespace {
 
-std::filesystem::path LargestContinent() {
-    const char* dir = std::getenv("TESSMARK_SOURCE_DIR");
-    const std::filesystem::path root = dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path().parent_path();
-    std::filesystem::path largest;
-    std::uintmax_t size = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root / "assets" / "continents")) {
-        if (entry.path().extension() == ".json" && entry.file_size() > size) {
-            size = entry.file_size();
-            largest = entry.path();
-        }
-    }
-    return largest;
-}
-
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -34,7 +21,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // Parse, reference checks and validation, from text already in memory.
 void BM_ContinentMapLoadLargest(benchmark::State& state) {
-    const std::filesystem::path path = LargestContinent();
+    const std::filesystem::path path = bench::LargestContinentFile();
     const std::string text = ReadAll(path);
     std::size_t bytes = 0;
     std::size_t cities = 0;
@@ -57,7 +44,7 @@ BENCHMARK(BM_ContinentMapLoadLargest)->Unit(benchmark::kMillisecond);
 
 // Validation alone, the share of loading the generator also pays per attempt.
 void BM_ContinentMapValidateLargest(benchmark::State& state) {
-    const std::filesystem::path path = LargestContinent();
+    const std::filesystem::path path = bench::LargestContinentFile();
     std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(path);
     if (!map) {
         state.SkipWithError("the largest continent does not load");

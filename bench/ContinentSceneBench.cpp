@@ -1,6 +1,7 @@
 // Loading the largest shipped continent from its file and building it into the scene: what opening
 // the game or switching to that continent costs, in time and in memory. Showing its map (enabling
 // every map component, as the continent's Active look does) is measured apart.
+#include "bench/LargestContinent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,24 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 namespace {
-
-std::filesystem::path LargestContinentFile() {
-    const char* dir = std::getenv("TESSMARK_SOURCE_DIR");
-    const std::filesystem::path root = dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path().parent_path();
-    std::filesystem::path largest;
-    std::uintmax_t size = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root / "assets" / "continents"))
-        if (entry.path().extension() == ".json" && entry.file_size() > size) {
-            size = entry.file_size();
-            largest = entry.path();
-        }
-    return largest;
-}
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
@@ -53,7 +39,7 @@ std::size_t TextureBytes(const engine::GameObject& root) {
 
 void BM_ContinentSceneLoadAndBuildLargest(benchmark::State& state) {
     engine::test::TestApp app;
-    const std::filesystem::path file = LargestContinentFile();
+    const std::filesystem::path file = bench::LargestContinentFile();
     game::ContinentSceneBuilder builder;
     std::size_t heap = 0, objects = 0, textures = 0, renderers = 0, colliders = 0, cities = 0;
     for (auto _ : state) {
@@ -89,7 +75,7 @@ BENCHMARK(BM_ContinentSceneLoadAndBuildLargest)->Unit(benchmark::kMillisecond);
 // The map shown and hidden again: every region, country, area and city enabled, then disabled.
 void BM_ContinentSceneShowAndHideMapLargest(benchmark::State& state) {
     engine::test::TestApp app;
-    const std::filesystem::path file = LargestContinentFile();
+    const std::filesystem::path file = bench::LargestContinentFile();
     game::ContinentSceneBuilder builder;
     std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(file);
     game::CContinent* continent = map ? builder.Build(*map) : nullptr;
