@@ -3,7 +3,10 @@
 #include "engine/core/Time.h"
 #include "game/app/Events.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -43,6 +46,14 @@ void MGameplayTime::ResetTimeScale() {
 }
 
 void MGameplayTime::SpeedUpForFixedTime(float speedMultiplier, float duration) {
+    // A factor that is not a number would break the ordering of the multipliers' map, and an
+    // endless or negative one would stop or reverse the world: such a request is refused.
+    if (!std::isfinite(speedMultiplier) || speedMultiplier <= 0.0f || !std::isfinite(duration)) {
+        LogError(fmt::format("SpeedUpForFixedTime({}, {}) refused: the factor must be a positive number and the "
+                             "duration finite",
+                             speedMultiplier, duration));
+        return;
+    }
     SpeedUpActivated.Execute();
     const float total = _expireDuration + duration;
     auto [entry, added] = _multipliers.try_emplace(speedMultiplier, MultiplierData{speedMultiplier, total});

@@ -7,6 +7,7 @@
 //    duration along the expire curve. Different factors stack (multiply); a request for an active
 //    factor only ever lengthens it. Requests take effect at the next fixed step.
 //  - Every start and end of continent play drops all speed-ups and the pause.
+//  - A factor that is not a positive number, or a duration that is not finite, is refused (logged).
 // The multipliers age on the engine's fixed step, so they stand still while the engine is paused.
 #include "engine/reactive/Reactive.h"
 #include "engine/tasks/Tasks.h"

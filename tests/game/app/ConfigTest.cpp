@@ -195,6 +195,19 @@ TEST(CarSkin, OneSpriteForAllColoursOrOnePerColour) {
     EXPECT_EQ(skin.GetColorSetCarSprite(SpriteSetColor::Blue), "CarAny");
 }
 
+TEST(SkinsConfig, EveryShippedSkinIdHasALookAndAnUnknownIdIsNamed) {
+    TestApp app;
+    MConfig::AssetRefs refs = MConfig::LoadAssetRefs();
+    ASSERT_NE(refs.Skins, nullptr);
+    for (int id : {1000, 1001, 1002, 1003}) EXPECT_NE(refs.Skins->FindCitySkin(id), nullptr) << id;
+    for (int id : {1100, 1101, 1102, 1103}) EXPECT_NE(refs.Skins->FindCarSkin(id), nullptr) << id;
+    for (int id : {1200, 1201, 1202}) EXPECT_NE(refs.Skins->FindColorScheme(id), nullptr) << id;
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+    EXPECT_EQ(refs.Skins->FindCitySkin(1007), nullptr);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SkinsConfig]: no city skin with id 1007"));
+    EXPECT_EQ(refs.Skins->FindColorScheme(-1), nullptr);
+}
+
 TEST(ChoiceEventsConfig, EventTextIsCauseBlankTaskAndColon) {
     TestApp app;
     ChoiceEventsConfig config;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -78,6 +82,23 @@ TEST_F(GameplayClock, DifferentFactorsStackAndTheSameFactorOnlyLengthens) {
     EXPECT_FLOAT_EQ(clock->ActiveMultipliers().at(3.0f).Duration, left);
     clock->SpeedUpForFixedTime(3.0f, 20.0f);
     EXPECT_FLOAT_EQ(clock->ActiveMultipliers().at(3.0f).Duration, 22.0f);
+}
+
+TEST_F(GameplayClock, AFactorThatIsNotAPositiveNumberIsRefusedAndTheClockRunsOn) {
+    MGameplayTime* clock = SpawnClock();
+    int activations = 0;
+    engine::Disposable subscription = clock->SpeedUpActivated.Subscribe([&] { ++activations; });
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> requests[] = {{nan, 5.0f}, {inf, 5.0f}, {0.0f, 5.0f}, {-2.0f, 5.0f}, {3.0f, nan}, {3.0f, inf}};
+    for (auto [factor, duration] : requests) clock->SpeedUpForFixedTime(factor, duration);
+    clock->SpeedUpForFixedTime(2.0f, 1.0f);
+    Run(kFrame);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(clock->ActiveMultipliers().size(), 1u);
+    EXPECT_FLOAT_EQ(MGameplayTime::TimeScale(), 2.0f);
+    EXPECT_EQ(app.CountLogs(engine::LogLevel::Error), 6u);
+    subscription.Dispose();
 }
 
 TEST_F(GameplayClock, PausedTheDeltasAreZeroWhileTheMultipliersKeepAgeing) {
