@@ -20,6 +20,7 @@
 #include "game/world/CCountry.h"
 #include "game/world/CDraggable.h"
 #include "game/world/CHoverable.h"
+#include "game/world/CPairedRoad.h"
 #include "game/world/CRegion.h"
 #include "game/world/MapLayers.h"
 #include "game/world/MapShapeRasterizer.h"
@@ -376,6 +377,26 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
 
     root->SetActive(true);
     return continent;
+}
+
+CPairedRoad* ContinentSceneBuilder::BuildRoadTemplate(GameObject* parent, engine::Scene* scene) const {
+    GameObject* object = parent != nullptr ? GameObject::Create("Road", parent) : GameObject::Create("Road", scene);
+    object->SetActive(false);
+    auto* road = object->AddComponent<CPairedRoad>();
+    const std::shared_ptr<engine::Sprite> square = engine::ShapeSprites::RoundedRect(4, 4, 0.0f, 4.0f); // 1 x 1 unit
+    for (RoadLane* lane : {&road->Lane1, &road->Lane2}) {
+        GameObject* quad = Child(object, lane == &road->Lane1 ? "Lane1" : "Lane2");
+        AddSprite(quad, square, _settings.Palette.CityCircle, kRoadOrder);
+        lane->SquareT = quad->GetTransform();
+    }
+    GameObject* selection = Child(object, "Selection");
+    road->SelectionSR = AddSprite(selection, square, _settings.Palette.Selection, kRoadSelectionOrder);
+    road->SelectionT = selection->GetTransform();
+    selection->SetActive(false);
+    GameObject* click = Child(object, "ClickCollider", {}, MapLayers::RoadClicks);
+    click->AddComponent<engine::BoxCollider2D>();
+    road->ClickColliderT = click->GetTransform();
+    return road;
 }
 
 ContinentSceneBuilder::FolderResult ContinentSceneBuilder::BuildFolder(const std::filesystem::path& folder, engine::Scene* scene) {

@@ -32,12 +32,14 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Sprite;
 }
 
 namespace game {
 
 class CContinent;
+class CPairedRoad;
 
 struct ContinentSceneSettings {
     float FillPixelsPerUnit = 12.0f;    // area fills and outlines
@@ -63,6 +65,8 @@ public:
         kDecorOrder = 13,
         kBorderOrder = 20,
         kSelectionOrder = 29,
+        kRoadOrder = 25,
+        kRoadSelectionOrder = 24,
         kCircleOrder = 30,
         kBuildingOrder = 31,
         kNamePlateOrder = 34,
@@ -91,6 +95,11 @@ public:
     // Loads every continent file of the folder and builds each that loads; a refused file is skipped
     // with its error and the others are still built.
     FolderResult BuildFolder(const std::filesystem::path& folder, engine::Scene* scene = nullptr);
+
+    // The pooled road's template, inactive: its two lane squares, its selection sprite and its tap
+    // collider (layer RoadClicks, on a child of the road object, as the camera's road taps expect).
+    // The road behaviour lays them out; the parts carry no scale or rotation of their own.
+    CPairedRoad* BuildRoadTemplate(engine::GameObject* parent = nullptr, engine::Scene* scene = nullptr) const;
 
     const ContinentSceneSettings& Settings() const { return _settings; }
 

@@ -15,6 +15,7 @@
 #include "game/world/CCountry.h"
 #include "game/world/CDraggable.h"
 #include "game/world/CHoverable.h"
+#include "game/world/CPairedRoad.h"
 #include "game/world/CRegion.h"
 #include "game/world/ContinentSceneBuilder.h"
 #include "game/world/MapLayers.h"
@@ -187,6 +188,32 @@ TEST_F(ContinentSceneBuilderTest, CollidersSitOnTheLayersTheRoadBuildingAndTheCa
         EXPECT_EQ(blocked, line.Blocked) << line.What;
     }
     EXPECT_EQ(engine::Physics2D::OverlapPoint({-3.0f, 2.0f}, MapLayers::RoadClicksMask | MapLayers::CitiesMask), nullptr);
+}
+
+TEST_F(ContinentSceneBuilderTest, ARoadTemplateIsInactiveAndItsTapColliderIsAChildOnTheRoadClicksLayer) {
+    CPairedRoad* road = Builder.BuildRoadTemplate();
+    ASSERT_NE(road, nullptr);
+    EXPECT_FALSE(road->GetGameObject()->IsActiveSelf()) << "a template enters no system";
+    EXPECT_EQ(CPairedRoad::ALL_ACTIVE_COMPONENTS.Count(), 0u);
+    ASSERT_NE(road->Lane1.SquareT.Get(), nullptr);
+    ASSERT_NE(road->Lane2.SquareT.Get(), nullptr);
+    EXPECT_NE(road->Lane1.SquareT.Get(), road->Lane2.SquareT.Get());
+    ASSERT_NE(road->SelectionSR.Get(), nullptr);
+    engine::Transform* click = road->ClickColliderT.Get();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->GetParent(), road->GetTransform());
+    EXPECT_EQ(click->GetGameObject()->Layer, MapLayers::RoadClicks);
+    for (engine::Transform* part : {road->Lane1.SquareT.Get(), road->Lane2.SquareT.Get(), road->SelectionT.Get(), click})
+        EXPECT_EQ(part->GetLocalScale(), (engine::Vector3{1.0f, 1.0f, 1.0f})) << "layout sets world sizes directly";
+
+    // Laid out between (0, 0) and (4, 0) the way the road behaviour stretches it.
+    road->GetGameObject()->SetActive(true);
+    click->SetLocalPosition({2.0f, 0.0f, 0.0f});
+    click->SetLocalScale({3.0f, 0.3f, 1.0f});
+    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({2.5f, 0.05f}, MapLayers::RoadClicksMask);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->GetGameObject()->GetParent()->GetComponent<CPairedRoad>(), road) << "the camera finds the road on the hit's parent";
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({2.5f, 0.05f}, MapLayers::CitiesMask | MapLayers::BlockerAsClosedStateAndWaterMask), nullptr);
 }
 
 // Pushes a left-button mouse event through SDL's queue, in the device's pixels (y down).
