@@ -13,7 +13,26 @@ namespace engine {
 namespace {
 constexpr float kMiterLimit = 2.0f; // a corner sharper than this many half-widths is cut short
 
+constexpr float kWholeSlack = 1e-4f; // u this close past a whole number still counts as on it
+
 Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
+
+Color32 LerpColor(Color32 a, Color32 b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+Vertex LerpVertex(const Vertex& a, const Vertex& b, float t, float u) {
+    return {a.Position + (b.Position - a.Position) * t, LerpColor(a.Color, b.Color, t), {u, a.Uv.y}};
+}
+
+// The whole numbers k whose tile [k, k + 1] holds part of [u0, u1].
+void TileRange(float u0, float u1, int& first, int& last) {
+    first = static_cast<int>(std::floor(u0 + kWholeSlack));
+    last = std::max(first, static_cast<int>(std::ceil(u1 - kWholeSlack)) - 1);
+}
 } // namespace
 
 void LineRenderer::SetPosition(int index, Vector3 point) {
@@ -47,7 +66,7 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     const Texture* texture = TextureRef ? TextureRef.get() : ShapeSprites::White().get();
     list.SetTexture(texture);
     list.SetBlendMode(BlendMode::Blend);
-    DrawList::Span span = list.Reserve(static_cast<int>(total * 2), static_cast<int>((total - 1) * 6));
+    _strip.resize(total * 2);
     bool closed = total != count;
 
     for (size_t i = 0; i < total; ++i) {
@@ -74,9 +93,17 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
                       ? t * TextureScale.x
                       : _distance[i] / std::max(halfWidth * 2.0f, 1e-3f) * TextureScale.x;
         Vector2 offset = miter * (halfWidth * scale);
-        span.Vertices[i * 2] = {_device[i] + offset, color, {u, 0.0f}};
-        span.Vertices[i * 2 + 1] = {_device[i] - offset, color, {u, TextureScale.y}};
+        _strip[i * 2] = {_device[i] + offset, color, {u, 0.0f}};
+        _strip[i * 2 + 1] = {_device[i] - offset, color, {u, TextureScale.y}};
     }
+    // u runs one way along the line, so its ends are its extremes.
+    float uEnd = _strip.back().Uv.x;
+    if (uEnd > 1.0f + kWholeSlack || uEnd < -kWholeSlack) {
+        AddWrappedPieces(list, total);
+        return;
+    }
+    DrawList::Span span = list.Reserve(static_cast<int>(total * 2), static_cast<int>((total - 1) * 6));
+    std::copy(_strip.begin(), _strip.end(), span.Vertices);
     for (size_t i = 0; i + 1 < total; ++i) {
         int a = span.BaseVertex + static_cast<int>(i * 2);
         int* index = span.Indices + i * 6;
@@ -86,6 +113,57 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
         index[3] = a;
         index[4] = a + 3;
         index[5] = a + 2;
+    }
+}
+
+void LineRenderer::AddWrappedPieces(DrawList& list, size_t total) {
+    int pieces = 0;
+    for (size_t i = 0; i + 1 < total; ++i) {
+        int first = 0;
+        int last = 0;
+        float u0 = _strip[i * 2].Uv.x;
+        float u1 = _strip[i * 2 + 2].Uv.x;
+        TileRange(std::min(u0, u1), std::max(u0, u1), first, last);
+        pieces += last - first + 1;
+    }
+    DrawList::Span span = list.Reserve(pieces * 4, pieces * 6);
+    Vertex* vertex = span.Vertices;
+    int* index = span.Indices;
+    int base = span.BaseVertex;
+    for (size_t i = 0; i + 1 < total; ++i) {
+        const Vertex& topA = _strip[i * 2];
+        const Vertex& bottomA = _strip[i * 2 + 1];
+        const Vertex& topB = _strip[i * 2 + 2];
+        const Vertex& bottomB = _strip[i * 2 + 3];
+        float u0 = topA.Uv.x;
+        float u1 = topB.Uv.x;
+        float span01 = u1 - u0;
+        int first = 0;
+        int last = 0;
+        float lo = std::min(u0, u1);
+        float hi = std::max(u0, u1);
+        TileRange(lo, hi, first, last);
+        for (int k = first; k <= last; ++k) {
+            float a = std::max(lo, static_cast<float>(k));
+            float b = std::min(hi, static_cast<float>(k + 1));
+            float ta = span01 != 0.0f ? (a - u0) / span01 : 0.0f;
+            float tb = span01 != 0.0f ? (b - u0) / span01 : 1.0f;
+            float ua = std::clamp(a - static_cast<float>(k), 0.0f, 1.0f);
+            float ub = std::clamp(b - static_cast<float>(k), 0.0f, 1.0f);
+            vertex[0] = LerpVertex(topA, topB, ta, ua);
+            vertex[1] = LerpVertex(bottomA, bottomB, ta, ua);
+            vertex[2] = LerpVertex(topA, topB, tb, ub);
+            vertex[3] = LerpVertex(bottomA, bottomB, tb, ub);
+            index[0] = base;
+            index[1] = base + 1;
+            index[2] = base + 3;
+            index[3] = base;
+            index[4] = base + 3;
+            index[5] = base + 2;
+            vertex += 4;
+            index += 6;
+            base += 4;
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // length, corners are mitred (a sharp corner is capped at twice the width), Loop joins the last
 // point to the first. Points are in world units, or in the object's local space when
 // UseWorldSpace is false. With a texture, u runs along the line: Stretch spreads it once over the
-// whole line, Tile repeats it every width (times TextureScale.x); v runs across it.
+// whole line, Tile repeats it every width (times TextureScale.x); v runs across it. Where u passes
+// 1 the strip is cut at every whole u, so the texture repeats along the line.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderer.h"
@@ -39,9 +40,14 @@ public:
 
 private:
     std::vector<Vector3> _points;
-    // Scratch for one draw: device points and distances along the line.
+    // Emits the strip cut wherever u crosses a whole number, each piece with u inside 0..1:
+    // SDL's renderers do not wrap texture coordinates; the software one draws nothing past 1.
+    void AddWrappedPieces(DrawList& list, size_t total);
+
+    // Scratch for one draw: device points, distances along the line and the strip's vertices.
     std::vector<Vector2> _device;
     std::vector<float> _distance;
+    std::vector<Vertex> _strip;
 };
 
 } // namespace engine

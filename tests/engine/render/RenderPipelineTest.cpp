@@ -129,6 +129,38 @@ TEST_F(RenderScene, LineCoversItsWidthAndBlendsItsColours) {
     EXPECT_PRED2(Near, PixelAtWorld({-2.2f, -3.0f}), kBlack);
 }
 
+TEST_F(RenderScene, LineTextureStretchesOnceOrTilesEveryWidth) {
+    // Left half red, right half blue. SDL draws nothing for u past 1, so repeats must be cut up.
+    std::vector<Color32> pixels(20 * 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? kRed : kBlue;
+    auto texture = Texture::Create("line halves", 20, 10, pixels);
+    texture->Filter = TextureFilter::Point;
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
+    line->StartWidth = line->EndWidth = 1.0f;
+    line->TextureRef = texture;
+    struct Case {
+        const char* Name;
+        LineTextureMode Mode;
+        float Scale;
+        float RedAt[2];
+        float BlueAt[2];
+    } cases[] = {
+        {"stretched once", LineTextureMode::Stretch, 1.0f, {-1.5f, -0.5f}, {0.5f, 1.5f}},
+        {"stretched twice", LineTextureMode::Stretch, 2.0f, {-1.5f, 0.5f}, {-0.5f, 1.5f}},
+        {"tiled every width", LineTextureMode::Tile, 1.0f, {-1.75f, 0.25f}, {-1.25f, 1.75f}},
+        {"mirrored", LineTextureMode::Stretch, -1.0f, {0.5f, 1.5f}, {-1.5f, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        line->TextureMode = c.Mode;
+        line->TextureScale = {c.Scale, 1.0f};
+        App.Step();
+        for (float x : c.RedAt) EXPECT_PRED2(Near, PixelAtWorld({x, 0.0f}), kRed) << c.Name << " at " << x;
+        for (float x : c.BlueAt) EXPECT_PRED2(Near, PixelAtWorld({x, 0.0f}), kBlue) << c.Name << " at " << x;
+    }
+}
+
 TEST_F(RenderScene, LineInLocalSpaceMovesWithItsObjectAndLoopCloses) {
     GameObject* object = GameObject::Create("Square outline");
     object->GetTransform()->SetPosition({1.0f, 1.0f, 0.0f});
