@@ -28,6 +28,16 @@ Vertex LerpVertex(const Vertex& a, const Vertex& b, float t, float u) {
     return {a.Position + (b.Position - a.Position) * t, LerpColor(a.Color, b.Color, t), {u, a.Uv.y}};
 }
 
+// Two triangles over the quad a (top), a + 1 (bottom), a + 2 (next top), a + 3 (next bottom).
+void WriteQuadIndices(int* index, int a) {
+    index[0] = a;
+    index[1] = a + 1;
+    index[2] = a + 3;
+    index[3] = a;
+    index[4] = a + 3;
+    index[5] = a + 2;
+}
+
 // The whole numbers k whose tile [k, k + 1] holds part of [u0, u1].
 void TileRange(float u0, float u1, int& first, int& last) {
     first = static_cast<int>(std::floor(u0 + kWholeSlack));
@@ -104,16 +114,7 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     }
     DrawList::Span span = list.Reserve(static_cast<int>(total * 2), static_cast<int>((total - 1) * 6));
     std::copy(_strip.begin(), _strip.end(), span.Vertices);
-    for (size_t i = 0; i + 1 < total; ++i) {
-        int a = span.BaseVertex + static_cast<int>(i * 2);
-        int* index = span.Indices + i * 6;
-        index[0] = a;
-        index[1] = a + 1;
-        index[2] = a + 3;
-        index[3] = a;
-        index[4] = a + 3;
-        index[5] = a + 2;
-    }
+    for (size_t i = 0; i + 1 < total; ++i) WriteQuadIndices(span.Indices + i * 6, span.BaseVertex + static_cast<int>(i * 2));
 }
 
 void LineRenderer::AddWrappedPieces(DrawList& list, size_t total) {
@@ -154,12 +155,7 @@ void LineRenderer::AddWrappedPieces(DrawList& list, size_t total) {
             vertex[1] = LerpVertex(bottomA, bottomB, ta, ua);
             vertex[2] = LerpVertex(topA, topB, tb, ub);
             vertex[3] = LerpVertex(bottomA, bottomB, tb, ub);
-            index[0] = base;
-            index[1] = base + 1;
-            index[2] = base + 3;
-            index[3] = base;
-            index[4] = base + 3;
-            index[5] = base + 2;
+            WriteQuadIndices(index, base);
             vertex += 4;
             index += 6;
             base += 4;

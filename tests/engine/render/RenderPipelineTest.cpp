@@ -87,13 +87,19 @@ TEST_F(RenderScene, CullingMaskSkipsOtherLayers) {
     EXPECT_PRED2(Near, PixelAtWorld({0.0f, 0.0f}), kBlack);
 }
 
-TEST_F(RenderScene, SpriteSizeFollowsPixelsPerUnitAndFlipMirrorsTexture) {
-    // Left half red, right half blue; 20 px at 10 px a unit is two units wide.
+// 20x10 pixels, the left half red and the right half blue, sampled without blending.
+std::shared_ptr<Texture> HalvesTexture(const char* name) {
     std::vector<Color32> pixels(20 * 10);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? kRed : kBlue;
-    auto texture = Texture::Create("halves", 20, 10, pixels);
+    auto texture = Texture::Create(name, 20, 10, pixels);
     texture->Filter = TextureFilter::Point;
+    return texture;
+}
+
+TEST_F(RenderScene, SpriteSizeFollowsPixelsPerUnitAndFlipMirrorsTexture) {
+    // 20 px at 10 px a unit is two units wide.
+    auto texture = HalvesTexture("halves");
     SpriteRenderer* renderer = AddSquare({0.0f, 0.0f, 0.0f}, Color::White());
     renderer->SetSprite(Sprite::Create(texture, 10.0f));
     App.Step();
@@ -130,12 +136,8 @@ TEST_F(RenderScene, LineCoversItsWidthAndBlendsItsColours) {
 }
 
 TEST_F(RenderScene, LineTextureStretchesOnceOrTilesEveryWidth) {
-    // Left half red, right half blue. SDL draws nothing for u past 1, so repeats must be cut up.
-    std::vector<Color32> pixels(20 * 10);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? kRed : kBlue;
-    auto texture = Texture::Create("line halves", 20, 10, pixels);
-    texture->Filter = TextureFilter::Point;
+    // SDL draws nothing for u past 1, so repeats must be cut up.
+    auto texture = HalvesTexture("line halves");
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetPositions({{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
     line->StartWidth = line->EndWidth = 1.0f;
