@@ -1,6 +1,9 @@
 #include "game/app/MSound.h"
 
+#include "framework/core/Managers.h"
+#include "framework/ui/UIManager.h"
 #include "game/app/ConfigAssets.h"
+#include "game/app/MData.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +38,16 @@ engine::Task<void> MSound::ManagerInitialization() {
         if (_soundSource) _soundSource->SetMute(!enabled);
         if (_musicSource) _musicSource->SetMute(!enabled);
     }).AddTo(LifetimeDisposables);
+
+    // A wait that ends empty has been logged by the registry; the manager still works, silent
+    // until someone switches it on.
+    engine::Handle<MSound> self(this);
+    MData* data = co_await tessmark::Managers::ResolveAsync<MData>();
+    if (!self) co_return;
+    if (data != nullptr) FollowSoundSetting(data->SoundEnabled);
+    tessmark::UIManager* ui = co_await tessmark::Managers::ResolveAsync<tessmark::UIManager>();
+    if (!self) co_return;
+    if (ui != nullptr) FollowButtonClicks(ui->UiButtonClicked);
 
     PlayMusic(MusicTypes::DefaultMusic);
     PlayAmbience(MusicTypes::DefaultAmbience);

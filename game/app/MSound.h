@@ -2,9 +2,11 @@
 // Plays the game's effects once on the sound source and its music and ambience looping on their own
 // sources, from SoundsConfig (clips are loaded once, at start-up).
 //  - SoundEnabled mutes and unmutes the sound and music sources (never the ambience source);
-//    MusicEnabled pauses and continues music and ambience. Both follow the player's sound setting
-//    (FollowSoundSetting, handed MData.SoundEnabled) and start false, so nothing is heard before it.
-//  - Every UI button click the UI manager reports plays UIButtonClick (FollowButtonClicks).
+//    MusicEnabled pauses and continues music and ambience. Both start false, so nothing is heard
+//    before the player's setting arrives, and follow MData.SoundEnabled once MData is there.
+//  - Every UI button click the UI manager reports plays UIButtonClick.
+//  - Start-up waits for MData, then for the UI manager (each at most the registry's 30 s), then starts
+//    the music and ambience; FollowSoundSetting / FollowButtonClicks hand it further sources.
 //  - A missing table entry or clip is logged and nothing plays; the caller is never stopped.
 // The scene sets the config and the three sources before enabling the object; without the config,
 // the music source or the sound source the manager never registers.

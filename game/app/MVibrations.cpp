@@ -2,6 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/device/Haptics.h"
+#include "framework/core/Managers.h"
+#include "framework/ui/UIManager.h"
+#include "game/app/MData.h"
 #include "game/app/HapticPresets.h"
 
 #include <algorithm>
@@ -30,8 +33,15 @@ engine::Task<void> MVibrations::ManagerInitialization() {
         LogError("VibrationsConfig is not stated");
         LogError("Couldn't initialize due to errors");
         AbortRegistration();
+        co_return;
     }
-    return engine::Tasks::CompletedTask();
+    engine::Handle<MVibrations> self(this);
+    MData* data = co_await tessmark::Managers::ResolveAsync<MData>();
+    if (!self) co_return;
+    if (data != nullptr) FollowVibrationSetting(data->VibrationEnabled);
+    tessmark::UIManager* ui = co_await tessmark::Managers::ResolveAsync<tessmark::UIManager>();
+    if (!self) co_return;
+    if (ui != nullptr) FollowButtonClicks(ui->UiButtonClicked);
 }
 
 void MVibrations::FollowVibrationSetting(const engine::Observable<bool>& vibrationSetting) {

@@ -1,7 +1,8 @@
 #pragma once
-// Plays short haptic patterns by type from VibrationsConfig, while VibrationsEnabled (the player's
-// setting, FollowVibrationSetting) is on, and a UIButtonClick pattern on every UI button click
-// (FollowButtonClicks). A device with the presets plays the entry's preset; elsewhere a custom entry
+// Plays short haptic patterns by type from VibrationsConfig, while VibrationsEnabled (which follows
+// MData.VibrationEnabled) is on, and a UIButtonClick pattern on every UI button click the UI manager
+// reports. Start-up waits for MData, then for the UI manager (each at most the registry's 30 s);
+// FollowVibrationSetting / FollowButtonClicks hand it further sources. A device with the presets plays the entry's preset; elsewhere a custom entry
 // buzzes its own length and strength, and any other a 10 ms tick at most once per 11 ms of scaled
 // time (a drag fires it every frame; the tick would blur into one long buzz).
 // The scene sets the config before enabling the object; without it the manager never registers.

@@ -5,6 +5,7 @@
 #include "framework/core/Managers.h"
 #include "game/app/ConfigAssets.h"
 #include "game/app/Sound.h"
+#include "tests/game/app/FeedbackFixture.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,16 @@ struct Missing {
     bool Config = false, Music = false, Effects = false;
 };
 
-class SoundManager : public ::testing::Test {
+class SoundManager : public test::FeedbackFixture {
 protected:
-    SoundManager() { engine::AudioDevice::Mixer().Reset(); }
-    ~SoundManager() override { engine::AudioDevice::Mixer().Reset(); }
+    void SetUp() override {
+        test::FeedbackFixture::SetUp();
+        engine::AudioDevice::Mixer().Reset();
+    }
+    void TearDown() override {
+        engine::AudioDevice::Mixer().Reset();
+        test::FeedbackFixture::TearDown();
+    }
 
     MSound* Spawn(Missing missing = {}, std::shared_ptr<SoundsConfig> config = nullptr) {
         engine::GameObject* object = engine::GameObject::Create("MSound");
@@ -69,15 +76,12 @@ protected:
         manager->SetUp(missing.Config ? nullptr : config, missing.Music ? nullptr : music, ambience,
                        missing.Effects ? nullptr : effects);
         object->SetActive(true);
-        manager->FollowSoundSetting(setting);
-        manager->FollowButtonClicks(clicks);
+        App.Step();
         return manager;
     }
+    void SetSound(bool enabled) { Data->SoundEnabled.SetValue(enabled); }
     static int Voices() { return engine::AudioDevice::Mixer().ActiveVoiceCount(); }
 
-    TestApp app;
-    engine::ReactiveProperty<bool> setting{true};
-    engine::Subject<engine::Unit> clicks;
     engine::AudioSource* music = nullptr;
     engine::AudioSource* ambience = nullptr;
     engine::AudioSource* effects = nullptr;
@@ -94,20 +98,18 @@ TEST_F(SoundManager, EachMissingReferenceIsNamedAndTheManagerNeverRegisters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        app.ClearLogs();
+        App.ClearLogs();
         MSound* manager = Spawn(c.missing);
-        app.Step();
-        EXPECT_TRUE(app.HasLog(LogLevel::Error, c.message));
-        EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: Couldn't initialize due to errors"));
+        EXPECT_TRUE(App.HasLog(LogLevel::Error, c.message));
+        EXPECT_TRUE(App.HasLog(LogLevel::Error, "[SoundManager]: Couldn't initialize due to errors"));
         EXPECT_EQ(tessmark::Managers::Resolve<MSound>(), nullptr);
         engine::Object::Destroy(manager->GetGameObject());
-        app.Step();
+        App.Step();
     }
 }
 
 TEST_F(SoundManager, MusicAndAmbienceLoopFromTheStartAndTheSoundSettingMutesAndPausesThem) {
     Spawn();
-    app.Step();
     ASSERT_NE(tessmark::Managers::Resolve<MSound>(), nullptr);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(ambience->IsPlaying());
@@ -115,48 +117,46 @@ TEST_F(SoundManager, MusicAndAmbienceLoopFromTheStartAndTheSoundSettingMutesAndP
     EXPECT_TRUE(ambience->GetLoop());
     EXPECT_FLOAT_EQ(music->GetVolume(), 0.35f);
 
-    setting.SetValue(false);
+    SetSound(false);
     EXPECT_TRUE(music->GetMute());
     EXPECT_TRUE(effects->GetMute());
     EXPECT_FALSE(ambience->GetMute()) << "the ambience is paused, never muted";
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_FALSE(ambience->IsPlaying());
 
-    setting.SetValue(true);
+    SetSound(true);
     EXPECT_FALSE(music->GetMute());
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(ambience->IsPlaying());
-    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+    EXPECT_EQ(App.CountLogs(LogLevel::Error), 0u);
 }
 
 TEST_F(SoundManager, MusicStartedWhileSoundIsOffWaitsPaused) {
-    setting.SetValue(false);
+    SetSound(false);
     MSound* manager = Spawn();
-    app.Step();
-    // The setting arrives after the loops started: they are paused at once.
+    // The player had sound off: the loops start paused, and a later start too.
     EXPECT_FALSE(music->IsPlaying());
     manager->PlayMusic(MusicTypes::DefaultMusic);
     EXPECT_FALSE(music->IsPlaying());
-    setting.SetValue(true);
+    SetSound(true);
     EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(SoundManager, EffectsPlayOnceWhileSoundIsOnAndEveryButtonClickPlaysOne) {
     MSound* manager = Spawn();
-    app.Step();
     const int loops = Voices();
     manager->PlaySound(SoundTypes::LevelUp);
     EXPECT_EQ(Voices(), loops + 1);
-    clicks.OnNext(engine::Unit{});
+    Click();
     EXPECT_EQ(Voices(), loops + 2);
     Sound::PlaySound(SoundTypes::KeyReceived);
     EXPECT_EQ(Voices(), loops + 3);
-    setting.SetValue(false);
+    SetSound(false);
     manager->PlaySound(SoundTypes::LevelUp);
     manager->PlaySound(engine::AudioClip::Silent("Blip", 0.1f), 1.0f);
-    clicks.OnNext(engine::Unit{});
+    Click();
     EXPECT_EQ(Voices(), loops + 3);
-    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+    EXPECT_EQ(App.CountLogs(LogLevel::Error), 0u);
 }
 
 TEST_F(SoundManager, AMissingEntryOrClipIsLoggedByNameAndTheCallerGoesOn) {
@@ -164,14 +164,13 @@ TEST_F(SoundManager, AMissingEntryOrClipIsLoggedByNameAndTheCallerGoesOn) {
     config->Music.push_back({MusicTypes::DefaultMusic, {"sounds/DefaultMusic.wav", 0.3f}});
     config->Sounds.push_back({SoundTypes::UIButtonClick, {"sounds/NoSuchClip.wav", 1.0f}});
     MSound* manager = Spawn({}, config);
-    app.Step();
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: DefaultAmbience music is missing"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[SoundManager]: DefaultAmbience music is missing"));
     EXPECT_TRUE(music->IsPlaying());
-    app.ClearLogs();
+    App.ClearLogs();
     manager->PlaySound(SoundTypes::LevelUp);
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: LevelUp sound is missing"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[SoundManager]: LevelUp sound is missing"));
     manager->PlaySound(SoundTypes::UIButtonClick);
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[SoundManager]: sound audio clip is missing"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[SoundManager]: sound audio clip is missing"));
 }
 
 TEST(SoundFacade, BeforeTheManagerRegistersACallIsLoggedAndDropped) {

@@ -6,6 +6,7 @@
 #include "game/app/ConfigAssets.h"
 #include "game/app/HapticPresets.h"
 #include "game/app/Vibrations.h"
+#include "tests/game/app/FeedbackFixture.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,19 @@ namespace {
 using engine::LogLevel;
 using engine::test::TestApp;
 
-class VibrationManager : public ::testing::Test {
+class VibrationManager : public test::FeedbackFixture {
 protected:
-    VibrationManager() {
+    void SetUp() override {
+        test::FeedbackFixture::SetUp();
         engine::Haptics::Reset();
         HapticPresets::SetSupportedOverride(false);
-        app.Step(1.0); // well past the short tick's spacing
+        Data->VibrationEnabled.SetValue(true);
+        App.Step(1.0); // well past the short tick's spacing
     }
-    ~VibrationManager() override {
+    void TearDown() override {
         HapticPresets::SetSupportedOverride(std::nullopt);
         engine::Haptics::Reset();
+        test::FeedbackFixture::TearDown();
     }
     MVibrations* Spawn(std::shared_ptr<const VibrationsConfig> config, bool enableLog = false) {
         engine::GameObject* object = engine::GameObject::Create("MVibrations");
@@ -33,18 +37,13 @@ protected:
         auto* manager = object->AddComponent<MVibrations>();
         manager->SetUp(std::move(config), enableLog);
         object->SetActive(true);
-        manager->FollowVibrationSetting(setting);
-        manager->FollowButtonClicks(clicks);
+        App.Step();
         return manager;
     }
     MVibrations* SpawnShipped(bool enableLog = false) {
         return Spawn(ConfigAssets::Load<VibrationsConfig>("VibrationsConfig"), enableLog);
     }
     static size_t Buzzes() { return engine::Haptics::Recorded().size(); }
-
-    TestApp app;
-    engine::ReactiveProperty<bool> setting{true};
-    engine::Subject<engine::Unit> clicks;
 };
 
 TEST_F(VibrationManager, TheShippedTableHasAPatternForEveryType) {
@@ -56,36 +55,33 @@ TEST_F(VibrationManager, TheShippedTableHasAPatternForEveryType) {
 
 TEST_F(VibrationManager, WithoutItsConfigItNeverRegisters) {
     Spawn(nullptr);
-    app.Step();
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[MVibrations]:</b> VibrationsConfig is not stated"));
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "Couldn't initialize due to errors"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[MVibrations]:</b> VibrationsConfig is not stated"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "Couldn't initialize due to errors"));
     EXPECT_EQ(tessmark::Managers::Resolve<MVibrations>(), nullptr);
 }
 
 TEST_F(VibrationManager, DefaultTicksCloserThanElevenMillisecondsPlayOnlyTheFirstButEachMovesTheStart) {
     MVibrations* manager = SpawnShipped();
-    app.Step();
     manager->PlayVibration(VibrationsTypes::RoadDrag);
     ASSERT_EQ(Buzzes(), 1u);
     EXPECT_EQ(engine::Haptics::Recorded()[0].DurationMilliseconds, 10);
     EXPECT_NEAR(engine::Haptics::Recorded()[0].Amplitude, 10.0f / 255.0f, 1e-4f);
     const float first = manager->LastVibrationStartTime();
-    app.Step(0.005);
+    App.Step(0.005);
     manager->PlayVibration(VibrationsTypes::RoadDrag);
     EXPECT_EQ(Buzzes(), 1u);
     EXPECT_GT(manager->LastVibrationStartTime(), first);
     // 8 ms after the skipped one, 13 ms after the played one: still too close to the last start.
-    app.Step(0.008);
+    App.Step(0.008);
     manager->PlayVibration(VibrationsTypes::RoadDrag);
     EXPECT_EQ(Buzzes(), 1u);
-    app.Step(0.012);
+    App.Step(0.012);
     manager->PlayVibration(VibrationsTypes::RoadDrag);
     EXPECT_EQ(Buzzes(), 2u);
 }
 
 TEST_F(VibrationManager, ACustomPatternBuzzesItsOwnLengthAndStrengthEveryTime) {
     MVibrations* manager = SpawnShipped();
-    app.Step();
     manager->PlayVibration(VibrationsTypes::CitySnap);
     manager->PlayVibration(VibrationsTypes::CitySnap);
     ASSERT_EQ(Buzzes(), 2u);
@@ -98,9 +94,8 @@ TEST_F(VibrationManager, WhereThePresetsAreSupportedTheEntrysPresetPlays) {
     auto config = std::make_shared<VibrationsConfig>();
     config->Vibrations.push_back({VibrationsTypes::CitySnap, {HapticPreset::Success, true, 500, 255}});
     MVibrations* manager = Spawn(config);
-    app.Step();
     manager->PlayVibration(VibrationsTypes::CitySnap);
-    app.StepFor(0.2);
+    App.StepFor(0.2);
     // The two-buzz success preset, not the custom 500 ms.
     ASSERT_EQ(Buzzes(), 2u);
     EXPECT_EQ(engine::Haptics::Recorded()[0].DurationMilliseconds, 15);
@@ -111,14 +106,13 @@ TEST_F(VibrationManager, TheSettingButtonClicksMissingEntriesAndTheLog) {
     auto config = std::make_shared<VibrationsConfig>();
     config->Vibrations.push_back({VibrationsTypes::UIButtonClick, {HapticPreset::Selection, true, 12, 40}});
     MVibrations* manager = Spawn(config, true);
-    app.Step();
-    clicks.OnNext(engine::Unit{});
+    Click();
     EXPECT_EQ(Buzzes(), 1u);
-    EXPECT_TRUE(app.HasLog(LogLevel::Info, "Played UIButtonClick vibration"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Info, "Played UIButtonClick vibration"));
     manager->PlayVibration(VibrationsTypes::RoadDrag);
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[MVibrations]:</b> RoadDrag vibration is missing"));
-    setting.SetValue(false);
-    clicks.OnNext(engine::Unit{});
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[MVibrations]:</b> RoadDrag vibration is missing"));
+    Data->VibrationEnabled.SetValue(false);
+    Click();
     Vibrations::PlayVibration(VibrationsTypes::UIButtonClick);
     EXPECT_EQ(Buzzes(), 1u);
 }
