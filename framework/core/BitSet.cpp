@@ -28,6 +28,10 @@ bool BitSet::HasBit(int index) const {
     return word < bits.size() && (bits[word] & (1u << (index & BitSize))) != 0;
 }
 
+bool BitSet::IsEmpty() const {
+    return std::all_of(bits.begin(), bits.end(), [](uint32_t word) { return word == 0u; });
+}
+
 void BitSet::ClearAll() { std::fill(bits.begin(), bits.end(), 0u); }
 
 bool BitSet::IsSubsetOf(const BitSet& other) const {

@@ -19,6 +19,8 @@ public:
     void SetBit(int index);
     void ClearBit(int index);
     bool HasBit(int index) const;
+    // No bit set, whatever the number of words.
+    bool IsEmpty() const;
     void ClearAll();
     // Every bit of this set is in other.
     bool IsSubsetOf(const BitSet& other) const;

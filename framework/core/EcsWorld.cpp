@@ -32,7 +32,14 @@ void EcsWorld::RegisterEntity(Entity* entity) {
     // Flagged, so that it joins its archetypes at the next re-match even when it has no components
     // (an archetype without required classes suits it) or its components were enabled before it.
     entity->NeedToUpdateRegistration = true;
+    QueueForRematch(entity);
+}
+
+void EcsWorld::QueueForRematch(Entity* entity) {
     NeedToUpdateEntitiesRegistration = true;
+    if (entity->_queuedForRematch) return;
+    entity->_queuedForRematch = true;
+    _rematchQueue.push_back(entity);
 }
 
 void EcsWorld::UnregisterEntity(Entity* entity) {
@@ -50,13 +57,32 @@ void EcsWorld::UpdateEntityRegistration(Entity* entity, bool forced) {
     entity->NeedToUpdateRegistration = false;
 }
 
+void EcsWorld::RemoveDestroyedEntity(Entity* entity) {
+    if (entity->_queuedForRematch) {
+        entity->_queuedForRematch = false;
+        std::erase(_rematchQueue, entity);
+        std::replace(_rematching.begin(), _rematching.end(), entity, static_cast<Entity*>(nullptr));
+    }
+    for (size_t i = 0; i < _existingArchetypes.size(); ++i) _existingArchetypes[i].Archetype->RemoveEntity(entity, true);
+}
+
 void EcsWorld::CheckEntitiesRegistrationUpdates() {
     if (!NeedToUpdateEntitiesRegistration) return;
     NeedToUpdateEntitiesRegistration = false;
-    for (int i = 0; i < _registeredEntities->Count(); ++i) {
-        Entity* entity = (*_registeredEntities)[i];
-        if (entity->NeedToUpdateRegistration) UpdateEntityRegistration(entity, false);
+    // Only the flagged entities, visited in the order of the entity list as a walk over the whole
+    // list would visit them. One changed again before its turn is matched once, with its final
+    // bits; one changed again after its turn waits for the next late step. A flagged entity that
+    // is not registered waits until it is (registering queues it again).
+    _rematching.swap(_rematchQueue);
+    std::sort(_rematching.begin(), _rematching.end(),
+              [](const Entity* a, const Entity* b) { return a->RegisteredIndex < b->RegisteredIndex; });
+    for (size_t i = 0; i < _rematching.size(); ++i) {
+        Entity* entity = _rematching[i];
+        if (entity == nullptr) continue;
+        entity->_queuedForRematch = false;
+        if (entity->RegisteredIndex >= 0 && entity->NeedToUpdateRegistration) UpdateEntityRegistration(entity, false);
     }
+    _rematching.clear();
 }
 
 EntitiesArchetype* EcsWorld::GetArchetype(const ComponentTypeSet& requiredComponentsTypes,
@@ -67,7 +93,8 @@ EntitiesArchetype* EcsWorld::GetArchetype(const ComponentTypeSet& requiredCompon
     for (TypeKey type : requiredComponentsTypes) required.SetBit(GetEntityComponentID(type));
     BitSet excluded;
     for (TypeKey type : excludedComponentsTypes) excluded.SetBit(GetEntityComponentID(type));
-    auto archetype = std::make_unique<EntitiesArchetype>(std::move(required), std::move(excluded), _entitiesArchetypesDefaultCacheSize);
+    auto archetype = std::make_unique<EntitiesArchetype>(std::move(required), std::move(excluded), _entitiesArchetypesDefaultCacheSize,
+                                                          static_cast<int>(_existingArchetypes.size()));
     for (int i = 0; i < _registeredEntities->Count(); ++i) {
         Entity* entity = (*_registeredEntities)[i];
         if (archetype->CheckIfSuitable(entity->ComponentsBitSet)) archetype->AddEntity(entity);

@@ -42,6 +42,11 @@ public:
     void RegisterEntity(Entity* entity);
     void UnregisterEntity(Entity* entity);
     void UpdateEntityRegistration(Entity* entity, bool forced);
+    // Takes a destroyed entity out of every archetype still holding it, as forced removals, and out
+    // of the re-match queue.
+    void RemoveDestroyedEntity(Entity* entity);
+    // Sets NeedToUpdateEntitiesRegistration and remembers the entity for the next re-match (once).
+    void QueueForRematch(Entity* entity);
     void CheckEntitiesRegistrationUpdates();
     EntitiesArchetype* GetArchetype(const ComponentTypeSet& requiredComponentsTypes,
                                     const ComponentTypeSet& excludedComponentsTypes);
@@ -97,6 +102,9 @@ private:
     std::vector<ArchetypeEntry> _existingArchetypes; // in creation order; never removed
     std::vector<BaseSystem*> _activeSystems;
     std::vector<CatalogEntry> _systemsCatalog;
+    // The flagged entities, so that a re-match costs the changed entities, not the whole list.
+    std::vector<Entity*> _rematchQueue;
+    std::vector<Entity*> _rematching; // the queue being worked through right now
 };
 
 } // namespace tessmark

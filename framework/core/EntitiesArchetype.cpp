@@ -4,8 +4,9 @@
 
 namespace tessmark {
 
-EntitiesArchetype::EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, int cacheSize)
-    : _requiredComponentsMask(std::move(requiredMask)),
+EntitiesArchetype::EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, int cacheSize, int membershipBit)
+    : _membershipBit(membershipBit),
+      _requiredComponentsMask(std::move(requiredMask)),
       _excludedComponentsMask(std::move(excludedMask)),
       _currentCapacity(cacheSize < 1 ? 1 : cacheSize),
       _suitableEntities(_currentCapacity),
@@ -17,6 +18,8 @@ int EntitiesArchetype::SlotOf(const Entity* entity) const {
     const size_t id = static_cast<size_t>(entity->EntityId());
     return id < _slotByEntityId.size() ? _slotByEntityId[id] : -1;
 }
+
+bool EntitiesArchetype::Contains(const Entity* entity) const { return entity->_archetypeMemberships.HasBit(_membershipBit); }
 
 bool EntitiesArchetype::CheckIfSuitable(const BitSet& checkBitSet) const {
     if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) return false;
@@ -32,12 +35,14 @@ void EntitiesArchetype::AddEntity(Entity* entity) {
     const size_t id = static_cast<size_t>(entity->EntityId());
     if (id >= _slotByEntityId.size()) _slotByEntityId.resize(id + 1 + id / 2, -1);
     _slotByEntityId[id] = slot;
+    entity->_archetypeMemberships.SetBit(_membershipBit);
     OnEntityAdded.Execute(entity);
 }
 
 void EntitiesArchetype::Forget(Entity* entity) {
     const int slot = SlotOf(entity);
     if (slot < 0) return;
+    entity->_archetypeMemberships.ClearBit(_membershipBit);
     engine::CompositeDisposable* bag = _entitiesDisposablesDict[static_cast<size_t>(slot)];
     _slotByEntityId[static_cast<size_t>(entity->EntityId())] = -1;
     const int last = _suitableEntities.Count() - 1;

@@ -18,7 +18,8 @@ class Entity;
 
 class EntitiesArchetype {
 public:
-    EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, int cacheSize);
+    // membershipBit: the archetype's number in its world, the bit it keeps in each member entity.
+    EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, int cacheSize, int membershipBit);
     EntitiesArchetype(const EntitiesArchetype&) = delete;
     EntitiesArchetype& operator=(const EntitiesArchetype&) = delete;
 
@@ -32,7 +33,7 @@ public:
     void CheckEntityUpdate(Entity* entity, bool forced);
     // The bag of a member's stay, or nullptr for an entity that is not a member.
     engine::CompositeDisposable* GetEntityDisposable(Entity* entity) const;
-    bool Contains(const Entity* entity) const { return SlotOf(entity) >= 0; }
+    bool Contains(const Entity* entity) const;
     void ExpandContainers();
     // Lets every member go without a signal (application quit).
     void Dispose();
@@ -45,6 +46,7 @@ private:
     int SlotOf(const Entity* entity) const;
     void Forget(Entity* entity);
 
+    int _membershipBit;
     BitSet _requiredComponentsMask;
     BitSet _excludedComponentsMask;
     int _currentCapacity;

@@ -43,6 +43,11 @@ void Entity::OnDisable() {
     world->UnregisterEntity(this);
 }
 
+void Entity::OnDestroy() {
+    if ((_archetypeMemberships.IsEmpty() && !_queuedForRematch) || EcsWorld::IsShuttingDown()) return;
+    if (EcsWorld* world = EcsWorld::Instance()) world->RemoveDestroyedEntity(this);
+}
+
 EntityComponent<>* Entity::Find(TypeKey type) const {
     for (const auto& [listedType, component] : _allComponents)
         if (listedType == type) return component;
@@ -67,13 +72,13 @@ void Entity::UnlistComponent(EntityComponent<>* component) {
 void Entity::AddComponent(EntityComponent<>* component) {
     ComponentsBitSet.SetBit(component->ComponentId());
     NeedToUpdateRegistration = true;
-    if (EcsWorld* world = EcsWorld::Instance()) world->NeedToUpdateEntitiesRegistration = true;
+    if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 
 void Entity::RemoveComponent(EntityComponent<>* component) {
     ComponentsBitSet.ClearBit(component->ComponentId());
     NeedToUpdateRegistration = true;
-    if (EcsWorld* world = EcsWorld::Instance()) world->NeedToUpdateEntitiesRegistration = true;
+    if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 
 } // namespace tessmark

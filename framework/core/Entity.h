@@ -29,6 +29,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // A destroyed entity leaves the sets that still hold it (those without required classes keep
+    // disabled entities), so no system is left with a dangling member.
+    void OnDestroy() override;
 
     // The listed component of exactly class T (a base class finds nothing), or nullptr.
     template <class T>
@@ -60,8 +63,15 @@ public:
     int RegisteredIndex = -1;
 
 private:
+    friend class EntitiesArchetype;
+    friend class EcsWorld;
     EntityComponent<>* Find(TypeKey type) const;
     int _entityId;
+    // Bit i is set while the entity is a member of the world's archetype number i: the re-match
+    // asks this before anything else, and it lives beside the component bits in the entity.
+    BitSet _archetypeMemberships;
+    // In the world's queue of entities to re-match at the next late step.
+    bool _queuedForRematch = false;
     std::vector<std::pair<TypeKey, EntityComponent<>*>> _allComponents;
 };
 

@@ -154,6 +154,33 @@ TEST_F(EcsWorldTest, ComponentChangesAreMatchedOnceAtTheLateStepWithTheFinalBits
     EXPECT_EQ(gCalls, (std::vector<std::string>{"S-A"}));
 }
 
+TEST_F(EcsWorldTest, EntitiesChangedInOneFrameAreMatchedInEntityListOrderWhateverOrderTheyChanged) {
+    AddTo<ESCities>("S");
+    Entity* a = City("A");
+    Entity* b = City("B");
+    Entity* c = City("C");
+    app.Step();
+    for (Entity* e : {c, a, b}) e->DisableComponent<CCity>();
+    gCalls.clear();
+    app.Step();
+    // The removed buffer fills in list order (A, B, C) and is delivered from its last entry.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"S-C", "S-B", "S-A"}));
+
+    for (Entity* e : {b, c, a}) e->EnableComponent<CCity>();
+    gCalls.clear();
+    app.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"S+C", "S+B", "S+A"}));
+}
+
+TEST_F(EcsWorldTest, EntityDestroyedWhileWaitingForTheLateStepIsNeverMatched) {
+    AddTo<ESCities>("S");
+    Entity* a = City("A");
+    City("B");
+    engine::Object::DestroyImmediate(a->GetGameObject());
+    app.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"S+B"}));
+}
+
 TEST_F(EcsWorldTest, DisabledEntityLeavesAtOnceInArchetypeCreationOrderAndRejoinsAtTheLateStep) {
     AddTo<ESCities>("First");
     AddTo<ESVisibleCities>("Second");
@@ -219,6 +246,27 @@ TEST_F(EcsWorldTest, ArchetypeWithoutRequiredClassesHoldsEveryEntityEvenWithNoBi
     gCalls.clear();
     engine::FindGameObject("A")->SetActive(false);
     EXPECT_TRUE(gCalls.empty()); // empty bits still suit it
+}
+
+TEST_F(EcsWorldTest, DestroyedEntityLeavesEverySetAtOnceAndOneReusingItsNumberJoinsAfresh) {
+    ESEverything* everything = AddTo<ESEverything>("S");
+    Entity* a = City("A");
+    app.Step();
+    const int number = a->EntityId();
+    a->GetGameObject()->SetActive(false); // still in the set without requirements
+    gCalls.clear();
+    engine::Object::Destroy(a->GetGameObject());
+    app.Step(); // destruction happens at the end of the frame
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"all-A"}));
+    EXPECT_EQ(everything->AffectedEntities().Count(), 0);
+
+    gCalls.clear();
+    Entity* b = City("B");
+    EXPECT_EQ(b->EntityId(), number);
+    app.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"all+B"}));
+    ASSERT_EQ(everything->AffectedEntities().Count(), 1);
+    EXPECT_EQ(everything->AffectedEntities()[0], b);
 }
 
 TEST_F(EcsWorldTest, EntityBoundSubscriptionEndsBeforeUnregisteredAndNeverPilesUpInTheSystemBag) {
