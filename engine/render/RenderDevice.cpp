@@ -99,6 +99,7 @@ bool RenderDevice::Open(const RenderDeviceOptions& options) {
     _clipStack.clear();
     _stats = {};
     _lastStats = {};
+    _refusalLogged = false;
     return true;
 }
 
@@ -192,10 +193,21 @@ void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, 
     const int stride = static_cast<int>(sizeof(Vertex));
     int count = indices != nullptr ? indexCount : vertexCount - vertexCount % 3;
     if (count <= 0) return;
-    SDL_RenderGeometryRaw(_renderer, native, reinterpret_cast<const float*>(bytes + offsetof(Vertex, Position)), stride,
-                          reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, Color)), stride,
-                          reinterpret_cast<const float*>(bytes + offsetof(Vertex, Uv)), stride, vertexCount,
-                          indices, indices != nullptr ? indexCount : 0, static_cast<int>(sizeof(int)));
+    int result = SDL_RenderGeometryRaw(
+        _renderer, native, reinterpret_cast<const float*>(bytes + offsetof(Vertex, Position)), stride,
+        reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, Color)), stride,
+        reinterpret_cast<const float*>(bytes + offsetof(Vertex, Uv)), stride, vertexCount, indices,
+        indices != nullptr ? indexCount : 0, static_cast<int>(sizeof(int)));
+    if (result != 0) {
+        // SDL draws nothing of a refused call; say so once, not every frame.
+        ++_stats.RefusedDraws;
+        if (!_refusalLogged) {
+            _refusalLogged = true;
+            Log::Error(fmt::format("[RenderDevice]: SDL refused {} triangles with texture '{}': {} (further refusals are counted, not logged)",
+                                   count / 3, texture != nullptr ? texture->GetName() : std::string("none"), SDL_GetError()));
+        }
+        return;
+    }
     ++_stats.DrawCalls;
     _stats.Triangles += count / 3;
 }

@@ -37,6 +37,8 @@ struct RenderDeviceOptions {
 struct RenderStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    // Draws SDL refused (texture coordinates outside 0..1, for one); the first is logged.
+    int RefusedDraws = 0;
 };
 
 class RenderDevice {
@@ -118,6 +120,7 @@ private:
     std::vector<ClipRect> _clipStack;
     RenderStats _stats;
     RenderStats _lastStats;
+    bool _refusalLogged = false;
     std::filesystem::path _pendingScreenshot;
     std::vector<Color32> _readBuffer;
 };

@@ -94,6 +94,18 @@ TEST_F(Device, GeometryTakesColouredAndTexturedTriangles) {
     EXPECT_EQ(Target.FrameStats().DrawCalls, 0);
 }
 
+TEST_F(Device, GeometrySdlRefusesIsCountedAndLoggedOnce) {
+    auto texture = Texture::Create("stretched", 1, 1, {kWhite});
+    const Vertex outside[3] = {{{0, 0}, kWhite, {0, 0}}, {{32, 0}, kWhite, {2, 0}}, {{0, 32}, kWhite, {0, 1}}};
+    Target.DrawGeometry(texture.get(), outside, 3, nullptr, 0);
+    Target.DrawGeometry(texture.get(), outside, 3, nullptr, 0);
+    EXPECT_EQ(Target.FrameStats().RefusedDraws, 2);
+    EXPECT_EQ(Target.FrameStats().DrawCalls, 0);
+    EXPECT_EQ(App.CountLogs(LogLevel::Error), 1u);
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "stretched"));
+    EXPECT_EQ(Target.ReadPixel(4, 4), kBlack);
+}
+
 TEST_F(Device, DrawListStartsACommandWhenStateChanges) {
     auto a = Texture::Create("a", 1, 1);
     DrawList list;
