@@ -274,12 +274,15 @@ TEST_F(PointerEvents, PressMissingTheUiReachesWorldObjectsThroughTheCamera) {
 
 TEST_F(PointerEvents, TwoFingersAreTrackedApart) {
     Recorder* left = Listen(MakeImage(Root(), "Left", {0, 0, 100, 100}, Color::White())->GetGameObject());
-    Listen(MakeImage(Root(), "Right", {100, 0, 100, 100}, Color::White())->GetGameObject());
+    Recorder* right = Listen(MakeImage(Root(), "Right", {100, 0, 100, 100}, Color::White())->GetGameObject());
     Finger(SDL_FINGERDOWN, 11, 50, 50);
     Frame();
+    EXPECT_EQ(left->LastTouchCount, 1);
     Finger(SDL_FINGERDOWN, 22, 150, 50);
     Frame();
     EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(right->LastTouchCount, 2) << "the second finger's events know two fingers are down";
+    EXPECT_EQ(right->LastPointerId, 1);
     ASSERT_EQ(Log.size(), 4u);
     EXPECT_EQ(Log[3], "Right:down");
     EXPECT_EQ(left->LastPointerId, 0);
