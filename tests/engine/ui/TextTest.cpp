@@ -68,7 +68,12 @@ TEST_F(Labels, WrappingBreaksLinesAndAlignmentMovesTheText) {
     Frame();
     EXPECT_GE(label->GetTexture()->Height(), singleLine * 3) << "a narrow wrapped label runs over several lines";
     EXPECT_LE(label->GetTexture()->Width(), 80);
+    int wrapped = label->GetTexture()->Height();
+    label->SetLineSpacing(2.0f);
+    Frame();
+    EXPECT_GT(label->GetTexture()->Height(), wrapped * 3 / 2) << "double spacing spreads the lines";
 
+    label->SetLineSpacing(1.0f);
     label->SetWrap(false);
     label->SetText("Hi");
     label->GetRectTransform()->SetSizeDelta({200, 200});
