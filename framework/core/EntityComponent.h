@@ -62,10 +62,11 @@ public:
     void OnEnable() final {
         OnComponentEnable();
         if (Entity* entity = _parentEntity.Get()) entity->AddComponent(this);
+        _activeSlot = ALL_ACTIVE_COMPONENTS.Count();
         ALL_ACTIVE_COMPONENTS.Add(static_cast<T*>(this));
     }
     void OnDisable() final {
-        ALL_ACTIVE_COMPONENTS.Remove(static_cast<T*>(this));
+        LeaveActiveComponents();
         LifetimeDisposables.Clear();
         if (Entity* entity = _parentEntity.Get()) entity->RemoveComponent(this);
         OnComponentDisable();
@@ -78,7 +79,22 @@ protected:
     EntityComponent() = default;
 
 private:
+    // Leaves the list from the slot it remembers, so a disable costs the same among 10 or 10,000
+    // components; the component moved into the gap learns its new slot.
+    void LeaveActiveComponents() {
+        EcsReadOnlyList<T*>& list = ALL_ACTIVE_COMPONENTS;
+        const int slot = _activeSlot;
+        _activeSlot = -1;
+        if (slot < 0 || slot >= list.Count() || list[slot] != static_cast<T*>(this)) {
+            list.Remove(static_cast<T*>(this));
+            return;
+        }
+        list.RemoveAt(slot);
+        if (slot < list.Count()) static_cast<EntityComponent*>(list[slot])->_activeSlot = slot;
+    }
+
     static inline int _id = -1;
+    int _activeSlot = -1; // where this component sits in ALL_ACTIVE_COMPONENTS while enabled
 };
 
 } // namespace tessmark

@@ -412,6 +412,15 @@ TEST_F(EcsWorldTest, ActiveComponentListFollowsEnabledComponents) {
     ASSERT_EQ(CCity::ALL_ACTIVE_COMPONENTS.Count(), 2);
     EXPECT_EQ(CCity::ALL_ACTIVE_COMPONENTS[0], c); // the last took the gap
     EXPECT_EQ(CCity::ALL_ACTIVE_COMPONENTS[1], b);
+
+    // Each leaves from the slot it now holds, also after having been moved.
+    c->Disable();
+    ASSERT_EQ(CCity::ALL_ACTIVE_COMPONENTS.Count(), 1);
+    EXPECT_EQ(CCity::ALL_ACTIVE_COMPONENTS[0], b);
+    a->Enable();
+    b->Disable();
+    ASSERT_EQ(CCity::ALL_ACTIVE_COMPONENTS.Count(), 1);
+    EXPECT_EQ(CCity::ALL_ACTIVE_COMPONENTS[0], a);
 }
 
 TEST_F(EcsWorldTest, AfterQuitTheWorldIsGoneAndDisablesLeaveItAlone) {
