@@ -1,0 +1,86 @@
+#pragma once
+// A whole start of the game in the test app: the real scenes, the platform stand-ins set back to a
+// fresh device, and helpers to step until something holds. NewRun() plays quitting and starting the
+// game again in the same data folder.
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/Managers.h"
+#include "game/app/AppCore.h"
+#include "game/app/AppLoader.h"
+#include "game/app/MainSceneBuilder.h"
+#include "game/services/MAds.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/AppAnalytics.h"
+#include "platform/consent/ConsentModule.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace game::test {
+
+inline constexpr const char* kLaunchNotRegistered = "[Operations]: game::OnGameLaunchOperation operation is not registered";
+
+class AppStartFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetPlatform(); }
+    void TearDown() override {
+        engine::Log::SetEnabled(true);
+        ResetPlatform();
+    }
+
+    static void ResetPlatform() {
+        platform::ConsentModule::Instance().ResetRunState();
+        platform::ConsentModule::ResetSettings();
+        platform::AdMediationSdk::ResetInitialisation();
+        platform::AppAnalytics::Reset();
+        AppCore::ResetForNewRun();
+        AppLoader::IsLoadingFromLoadingScene = false;
+        MAds::MaxSdkInitialised.SetValue(false);
+    }
+
+    void Launch(const char* scene = AppLoader::LOADING_SCENE) {
+        MainSceneBuilder::RegisterScenes(Options);
+        engine::SceneManager::LoadScene(scene);
+    }
+
+    // Steps frames of 1/60 s until done answers true or seconds of game time passed.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 30.0) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+            if (done()) return true;
+            App.Step();
+        }
+        return done();
+    }
+
+    static bool LoadingSceneGone() { return engine::SceneManager::GetSceneByName(AppLoader::LOADING_SCENE) == nullptr; }
+    static AppLoader* Loader() {
+        engine::Scene* scene = engine::SceneManager::GetSceneByName(AppLoader::LOADING_SCENE);
+        if (scene == nullptr || scene->GetRootCount() == 0) return nullptr;
+        return scene->GetRootGameObjects()[0]->GetComponent<AppLoader>();
+    }
+
+    size_t LaunchLogs() const {
+        size_t count = 0;
+        for (const auto& line : App.Logs())
+            if (line.Message.find(kLaunchNotRegistered) != std::string::npos) ++count;
+        return count;
+    }
+
+    // Quits and starts again in the same data folder; what was not saved is gone.
+    void NewRun() {
+        engine::SceneManager::UnloadScene(AppLoader::MAIN_SCENE);
+        engine::SceneManager::UnloadScene(AppLoader::LOADING_SCENE);
+        App.Step();
+        ResetPlatform();
+        engine::PlayerPrefs::Reload();
+        App.ClearLogs();
+    }
+
+    engine::test::TestApp App;
+    MainSceneOptions Options{.Continents = false};
+};
+
+} // namespace game::test
