@@ -11,6 +11,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/EntityComponent.h"
+#include "game/app/SkinType.h"
 
 #include <vector>
 
@@ -37,8 +38,7 @@ public:
     float ClickColliderRadiusGrade3 = 0.0f;
     float ClickColliderRadiusGrade4 = 0.0f;
     float ClickColliderRadiusGrade5 = 0.0f;
-    // A SpriteSetColor value: Blue 0, Green 1, Pink 2, Purple 3, Orange 4.
-    int SetColor = 0;
+    SpriteSetColor SetColor = SpriteSetColor::Blue; // colour family of its sprites and cars
     int SpriteSetNum = 0;              // variation within the sprite set
 
     engine::ReactiveProperty<int> Grade{0};

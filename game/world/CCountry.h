@@ -3,6 +3,7 @@
 // its areas. Scene data only.
 #include "engine/core/Handle.h"
 #include "framework/core/EntityComponent.h"
+#include "game/app/SkinType.h"
 
 #include <vector>
 
@@ -14,8 +15,7 @@ class CRegion;
 class CCountry : public tessmark::EntityComponent<CCountry> {
 public:
     int UniqueID = -1;
-    // A CountryColors value of the colour scheme (ColorLightGreen 1 .. ColorGrayishBlue 7).
-    int AreaColors = 1;
+    CountryColors AreaColors = CountryColors::ColorLightGreen; // key of its colours in the colour scheme
     engine::Handle<CRegion> ParentRegion;
     std::vector<engine::Handle<CArea>> ChildAreas;
 

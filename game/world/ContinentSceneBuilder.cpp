@@ -208,7 +208,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         GameObject* object = Child(region->GetGameObject(), fmt::format("Country {}", c.Id));
         auto* country = object->AddComponent<CCountry>();
         country->UniqueID = c.Id;
-        country->AreaColors = c.ColorKey;
+        country->AreaColors = static_cast<CountryColors>(c.ColorKey);
         country->ParentRegion = region;
         countries.push_back(country);
         countryObjects.push_back(object);
@@ -220,7 +220,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
     areas.reserve(map.Areas.size());
     for (const MapArea& a : map.Areas) {
         CCountry* country = countries[static_cast<size_t>(a.Country)];
-        const CountryPaint& paint = palette.Country(country->AreaColors);
+        const CountryPaint& paint = palette.Country(static_cast<int>(country->AreaColors));
         const Vector2 origin{a.UnlockButton.X, a.UnlockButton.Y};
         GameObject* object = Child(countryObjects[static_cast<size_t>(a.Country)], fmt::format("Area {}", a.Id), At(a.UnlockButton));
         auto* area = object->AddComponent<CArea>();
@@ -278,7 +278,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         auto* city = object->AddComponent<CCity>();
         city->UniqueID = c.Id;
         city->ParentArea = area;
-        city->SetColor = c.SetColor;
+        city->SetColor = static_cast<SpriteSetColor>(c.SetColor);
         city->SpriteSetNum = c.SpriteSetNum;
         city->DrawViaMeshInstancing = s.DrawCityCirclesViaInstancing;
         city->ClickColliderRadiusGrade0 = map.ClickRadiusByGrade[0];

@@ -91,7 +91,7 @@ TEST_F(ContinentSceneBuilderTest, TheContinentCarriesTheMapsValuesAndLinksEveryL
             CCountry* country = region->ChildCountries[i].Get();
             const MapCountry& mc = map.Countries[static_cast<size_t>(r.Countries[i])];
             EXPECT_EQ(country->UniqueID, mc.Id);
-            EXPECT_EQ(country->AreaColors, mc.ColorKey);
+            EXPECT_EQ(static_cast<int>(country->AreaColors), mc.ColorKey);
             EXPECT_EQ(country->ParentRegion.Get(), region);
             ASSERT_EQ(country->ChildAreas.size(), mc.Areas.size());
             for (size_t k = 0; k < mc.Areas.size(); ++k) {
@@ -113,7 +113,7 @@ TEST_F(ContinentSceneBuilderTest, TheContinentCarriesTheMapsValuesAndLinksEveryL
                     const MapCity& mcity = map.Cities[static_cast<size_t>(a.Cities[m])];
                     EXPECT_EQ(city->UniqueID, mcity.Id);
                     EXPECT_EQ(city->ParentArea.Get(), area);
-                    EXPECT_EQ(city->SetColor, mcity.SetColor);
+                    EXPECT_EQ(static_cast<int>(city->SetColor), mcity.SetColor);
                     EXPECT_EQ(city->SpriteSetNum, mcity.SpriteSetNum);
                     EXPECT_EQ(city->GetTransform()->GetPosition().XY(), (Vector2{mcity.Position.X, mcity.Position.Y}));
                     EXPECT_FLOAT_EQ(city->ClickColliderRadiusGrade5, map.ClickRadiusByGrade[5]);
