@@ -66,6 +66,16 @@ public:
     void Start() override {}
 };
 
+// The registry's own callbacks are final, so a manager can only declare the names with other
+// parameters; those hide nothing from the engine, which calls through the base, but are reported.
+class MProhibitedMany : public Manager<MProhibitedMany> {
+public:
+    void OnDestroy(int) {}
+    void Awake(bool) {}
+    void Start() override {}
+    void OnEnable(int) {}
+};
+
 template <class T>
 T* Spawn(const std::string& name, bool active = true) {
     GameObject* object = GameObject::Create(name);
@@ -253,6 +263,17 @@ TEST(ManagersContainer, ProhibitedCallbackDeclaredByAManagerIsReportedAndTheMana
                                                 "; methodName = Start"));
     EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
     EXPECT_EQ(Managers::Resolve<MProhibited>(), manager);
+}
+
+TEST(ManagersContainer, EveryProhibitedNameIsReportedInTheEnginesCallbackOrder) {
+    TestApp app;
+    MProhibitedMany* manager = Spawn<MProhibitedMany>("Many");
+    std::vector<std::string> errors;
+    for (const auto& log : app.Logs())
+        if (log.Level == LogLevel::Error) errors.push_back(log.Message);
+    const std::string prefix = "[Manager]: Prohibited method declared! Manager = " + Full("MProhibitedMany") + "; methodName = ";
+    EXPECT_EQ(errors, (std::vector<std::string>{prefix + "Start", prefix + "Awake", prefix + "OnEnable", prefix + "OnDestroy"}));
+    EXPECT_EQ(Managers::Resolve<MProhibitedMany>(), manager); // the registry's callbacks still ran
 }
 
 TEST(ManagersContainer, NullManagerIsAnArgumentErrorAndChangesNothing) {
