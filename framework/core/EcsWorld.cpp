@@ -103,27 +103,42 @@ EntitiesArchetype* EcsWorld::GetArchetype(const ComponentTypeSet& requiredCompon
     return _existingArchetypes.back().Archetype.get();
 }
 
+void EcsWorld::RunPass(void (BaseSystem::*hook)()) {
+    // The length is read again before every step, so a system that joins after the current one is
+    // still run. A list that shifted under the current system (one joined before it, or it or one
+    // before it left) is followed by the current system's identity: no system runs twice in one
+    // loop, and none is skipped because another moved.
+    for (size_t i = 0; i < _activeSystems.size(); ++i) {
+        BaseSystem* system = _activeSystems[i];
+        (system->*hook)();
+        if (i < _activeSystems.size() && _activeSystems[i] == system) continue;
+        auto it = std::find(_activeSystems.begin(), _activeSystems.end(), system);
+        if (it != _activeSystems.end()) i = static_cast<size_t>(it - _activeSystems.begin());
+        else --i; // it left: whatever moved into its slot runs next (from 0 this wraps, and ++i gives 0)
+    }
+}
+
 void EcsWorld::Update() {
     if (!IsInstance()) return;
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostUpdate();
+    RunPass(&BaseSystem::i_OnSystemPreUpdate);
+    RunPass(&BaseSystem::i_OnSystemUpdate);
+    RunPass(&BaseSystem::i_OnSystemPostUpdate);
 }
 
 void EcsWorld::FixedUpdate() {
     if (!IsInstance()) return;
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreFixedUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemFixedUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostFixedUpdate();
+    RunPass(&BaseSystem::i_OnSystemPreFixedUpdate);
+    RunPass(&BaseSystem::i_OnSystemFixedUpdate);
+    RunPass(&BaseSystem::i_OnSystemPostFixedUpdate);
 }
 
 void EcsWorld::LateUpdate() {
     if (!IsInstance()) return;
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPreLateUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemLateUpdate();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_OnSystemPostLateUpdate();
+    RunPass(&BaseSystem::i_OnSystemPreLateUpdate);
+    RunPass(&BaseSystem::i_OnSystemLateUpdate);
+    RunPass(&BaseSystem::i_OnSystemPostLateUpdate);
     CheckEntitiesRegistrationUpdates();
-    for (size_t i = 0; i < _activeSystems.size(); ++i) _activeSystems[i]->i_UpdateEntitiesRegistration();
+    RunPass(&BaseSystem::i_UpdateEntitiesRegistration);
 }
 
 void EcsWorld::OnApplicationQuit() {

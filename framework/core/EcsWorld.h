@@ -96,6 +96,8 @@ private:
     std::vector<engine::Handle<BaseSystem>> CatalogSnapshot(const std::string* tag) const;
     static engine::Task<void> AwaitInitialized(const std::vector<engine::Handle<BaseSystem>>& systems);
     void SortActiveSystems();
+    // One loop of a hook over the active systems.
+    void RunPass(void (BaseSystem::*hook)());
     void SetEnabled(const std::string* tag, bool enabled);
 
     std::unique_ptr<EcsReadOnlyList<Entity*>> _registeredEntities = std::make_unique<EcsReadOnlyList<Entity*>>(1);

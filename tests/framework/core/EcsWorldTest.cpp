@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessmark {
@@ -107,6 +108,35 @@ protected:
     Task<void> OnSystemEnable() override {
         co_await Tasks::CompletedTask();
         throw std::runtime_error("panel missing");
+    }
+};
+
+class SSelfDisabling : public BaseSystem, SystemExecutionOrder<1> {
+protected:
+    void OnSystemUpdate() override {
+        gCalls.push_back("self");
+        SetEnabled(false);
+    }
+};
+
+class SAfterSelfDisabling : public BaseSystem, SystemExecutionOrder<2> {
+protected:
+    void OnSystemUpdate() override { gCalls.push_back("after"); }
+};
+
+class SEarly : public BaseSystem, SystemExecutionOrder<-1> {
+protected:
+    void OnSystemUpdate() override { gCalls.push_back("early"); }
+};
+
+class SEnablesEarly : public BaseSystem, SystemExecutionOrder<3> {
+public:
+    BaseSystem* Early = nullptr;
+
+protected:
+    void OnSystemUpdate() override {
+        gCalls.push_back("enabler");
+        if (Early != nullptr) std::exchange(Early, nullptr)->SetEnabled(true);
     }
 };
 
@@ -323,6 +353,22 @@ TEST_F(EcsWorldTest, PassesRunInOrderAndTheirSystemsByExecutionOrder) {
                                                "5pre",   "-3upd", "5upd",   "-3post", "5post",  "-3prel", "5prel",
                                                "-3late", "5late", "-3postl", "5postl"};
     EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(EcsWorldTest, SystemsLeavingOrJoiningDuringAPassNeitherSkipNorRepeatAnother) {
+    AddTo<SSelfDisabling>("Systems");
+    AddTo<SAfterSelfDisabling>("Systems");
+    SEnablesEarly* enabler = AddTo<SEnablesEarly>("Systems");
+    SEarly* early = AddTo<SEarly>("Systems");
+    early->SetEnabled(false);
+    enabler->Early = early;
+    gCalls.clear();
+    EcsWorld::Instance()->Update();
+    // The one after the leaver still runs; the one that made an earlier system join runs once.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"self", "after", "enabler"}));
+    gCalls.clear();
+    EcsWorld::Instance()->Update();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"early", "after", "enabler"}));
 }
 
 TEST_F(EcsWorldTest, AllSystemsInitializationWaitsForEveryCataloguedSystem) {
