@@ -52,6 +52,8 @@ struct ContinentSceneBuilder::SharedSprites {
     std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(96, 48, 20, 64.0f); // 1.5 x 0.75
     std::shared_ptr<engine::Sprite> Lock = engine::ShapeSprites::RoundedRect(40, 40, 10, 64.0f);
     std::shared_ptr<engine::Sprite> Tree = engine::ShapeSprites::Polygon({{2, 2}, {22, 2}, {12, 22}}, 24, 24, 24.0f / 0.5f);
+    std::shared_ptr<engine::Sprite> Hill = engine::ShapeSprites::Polygon(
+        {{1, 2}, {31, 2}, {27, 9}, {20, 14}, {12, 14}, {5, 9}}, 32, 16, 32.0f / 0.6f);
 };
 
 namespace {
@@ -235,7 +237,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
             origin, paint.Outline, kOutlineOrder, kOutlineZ));
         for (const MapDecor& d : a.Decor) {
             GameObject* decor = Child(object, "Decor " + d.Kind, {d.Position.X - origin.x, d.Position.Y - origin.y, 0.0f});
-            area->DecorSprites.emplace_back(AddSprite(decor, sprites.Tree, paint.Outline, kDecorOrder));
+            area->DecorSprites.emplace_back(AddSprite(decor, d.Kind == "hill" ? sprites.Hill : sprites.Tree, paint.Outline, kDecorOrder));
         }
 
         GameObject* blocker = Child(object, "Blocker", {}, MapLayers::ClosedAreas);

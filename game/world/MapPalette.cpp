@@ -23,7 +23,7 @@ MapPalette MapPalette::Default() {
     }};
     p.CountryBorder = Hex(0x4A4A55);
     p.Water = Hex(0x3C6FA8);
-    p.Lake = Hex(0x4F86C0);
+    p.Lake = Hex(0x3C6FA8); // lakes are water: the same blue as the sea
     p.Mountain = Hex(0x9C8B74);
     p.Cover = Hex(0x8C96A0);
     p.ProgressFill = Hex(0x6FC36F);
