@@ -37,6 +37,19 @@ protected:
     }
 };
 
+// Initialises until it is let through.
+class MGated : public Manager<MGated> {
+public:
+    bool Open = false;
+    int Inits = 0;
+
+protected:
+    Task<void> ManagerInitialization() override {
+        ++Inits;
+        co_await Tasks::WaitUntil([this] { return Open; });
+    }
+};
+
 class MAborting : public Manager<MAborting> {
 protected:
     Task<void> ManagerInitialization() override {
@@ -117,6 +130,27 @@ TEST(ManagersContainer, WaitingManagerRegistersWhenWhatItNeedsAppears) {
     EXPECT_TRUE(waiting->Resumed);
     EXPECT_EQ(waiting->Found, first);
     EXPECT_EQ(Managers::Resolve<MWaiting>(), waiting);
+}
+
+TEST(ManagersContainer, OnlyTheNewestEnableStepOfAManagerThatIsEnabledRegisters) {
+    TestApp app;
+    MWaiting* waiting = Spawn<MWaiting>("Waiting");
+    waiting->SetEnabled(false);
+    Spawn<MFirst>("First");
+    EXPECT_TRUE(waiting->Resumed);
+    EXPECT_EQ(Managers::Resolve<MWaiting>(), nullptr) << "a disabled manager must not become resolvable";
+    waiting->SetEnabled(true);
+    EXPECT_EQ(Managers::Resolve<MWaiting>(), waiting);
+
+    // Disabled and enabled again while initialising: two steps resume, one registers, no error.
+    MGated* gated = Spawn<MGated>("Gated");
+    gated->SetEnabled(false);
+    gated->SetEnabled(true);
+    gated->Open = true;
+    app.Step();
+    EXPECT_EQ(gated->Inits, 2);
+    EXPECT_EQ(Managers::Resolve<MGated>(), gated);
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
 }
 
 TEST(ManagersContainer, WaitTimesOutAfterThirtySecondsOfRealTimeWithNoManager) {
