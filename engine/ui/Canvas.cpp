@@ -118,8 +118,8 @@ void Canvas::Render(RenderDevice& device) {
 void Canvas::Walk(GameObject* object, WalkState state, bool draw, int deviceHeight) {
     if (object != GetGameObject()) {
         if (!object->IsActiveSelf()) return;
-        // A nested canvas draws in its own pass.
-        if (const Canvas* nested = object->GetComponent<Canvas>(); nested != nullptr && nested->IsEnabled()) return;
+        // A nested canvas draws in its own pass; a disabled one hides its subtree.
+        if (object->GetComponent<Canvas>() != nullptr) return;
     }
 
     // First what shapes this object and its children, then what it draws.

@@ -21,8 +21,8 @@ void GraphicRaycaster::Walk(GameObject* object, Canvas& canvas, Vector2 point, b
                             std::vector<RaycastResult>& out) {
     if (object != GetGameObject()) {
         if (!object->IsActiveSelf()) return;
-        // A nested canvas answers through its own raycaster.
-        if (const Canvas* nested = object->GetComponent<Canvas>(); nested != nullptr && nested->IsEnabled()) return;
+        // A nested canvas answers through its own raycaster; a disabled one hides its subtree.
+        if (object->GetComponent<Canvas>() != nullptr) return;
     }
     const auto& components = object->GetAllComponents();
     bool masked = false;

@@ -30,7 +30,7 @@ void UIAFade::ResetDefaultState() { SetAlpha(_defaultAlpha); }
 
 engine::Task<void> UIAFade::Play(engine::CancellationToken ct) {
     engine::Handle<UIAFade> self(this);
-    co_await CorCol::LerpValue01(_duration, TimeScaleType::UNSCALED, [self](float v) {
+    return CorCol::LerpValue01(_duration, TimeScaleType::UNSCALED, [self](float v) {
         if (self) self->SetAlpha(self->_startAlpha + std::clamp(v, 0.0f, 1.0f) * (self->_endAlpha - self->_startAlpha));
     }).Run(ct);
 }

@@ -31,7 +31,7 @@ void UIAScale::ResetDefaultState() { SetScale(_defaultScale); }
 
 engine::Task<void> UIAScale::Play(engine::CancellationToken ct) {
     engine::Handle<UIAScale> self(this);
-    co_await CorCol::LerpValue01(_duration, Easing, TimeScaleType::UNSCALED, [self](float v) {
+    return CorCol::LerpValue01(_duration, Easing, TimeScaleType::UNSCALED, [self](float v) {
         if (self) self->SetScale(self->_startScale + std::clamp(v, 0.0f, 1.0f) * (self->_endScale - self->_startScale));
     }).Run(ct);
 }

@@ -85,6 +85,18 @@ UIManager::UIManager(UIConfig config, UIManagerSettings settings)
 
 UIManager::~UIManager() = default;
 
+UIManager* UIManager::CreateRoot(std::string name, UIConfig config, UIManagerSettings settings) {
+    engine::GameObject* root = engine::GameObject::Create(std::move(name));
+    root->SetActive(false);
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::CanvasScaler>();
+    root->AddComponent<engine::CanvasGroup>();
+    auto* manager = root->AddComponent<UIManager>(std::move(config), std::move(settings));
+    root->SetActive(true);
+    return manager;
+}
+
 // ---------------------------------------------------------------- creation
 
 void UIManager::Awake() {

@@ -71,6 +71,10 @@ public:
     explicit UIManager(UIConfig config, UIManagerSettings settings = {});
     ~UIManager() override;
 
+    // The UI object as a scene builds it: a root with a canvas, a canvas scaler and a canvas
+    // group, and the manager on it; entity creation starts at once.
+    static UIManager* CreateRoot(std::string name, UIConfig config, UIManagerSettings settings = {});
+
     // --- entities by concrete class (a base class finds nothing) ---
     UIEntity* ResolveUIEntity(TypeKey entityType) const;
     template <class T>

@@ -34,8 +34,9 @@ void SetAlpha(const Groups& groups, float alpha) {
 }
 
 // The members of a group fade side by side over the same time, so one interpolation drives all.
+// Not a coroutine itself: the interpolation's own frame keeps the group.
 engine::Task<void> FadeGroup(Groups groups, float duration, bool fadeOut, engine::CancellationToken token) {
-    co_await CorCol::LerpValue01(duration, TimeScaleType::NORMAL, [groups, fadeOut](float v) {
+    return CorCol::LerpValue01(duration, TimeScaleType::NORMAL, [groups = std::move(groups), fadeOut](float v) {
         const float c = std::clamp(v, 0.0f, 1.0f);
         SetAlpha(groups, fadeOut ? 1.0f - c : c);
     }).Run(std::move(token));

@@ -37,7 +37,7 @@ void UITImageWithEmptyCenter::BeforeStart() {
 
 engine::Task<void> UITImageWithEmptyCenter::Move(float from, float to, engine::CancellationToken token) {
     engine::Handle<UITImageWithEmptyCenter> self(this);
-    co_await CorCol::LerpValue01(_oneWayDuration, TimeScaleType::NORMAL, [self, from, to](float v) {
+    return CorCol::LerpValue01(_oneWayDuration, TimeScaleType::NORMAL, [self, from, to](float v) {
         if (self) self->SetScale(from + std::clamp(v, 0.0f, 1.0f) * (to - from));
     }).Run(std::move(token));
 }

@@ -34,7 +34,7 @@ void UITTransitionEffect::BeforeStart() { SetEffectFactor(0.0f); }
 
 engine::Task<void> UITTransitionEffect::Move(bool reveal, engine::CancellationToken token) {
     engine::Handle<UITTransitionEffect> self(this);
-    co_await CorCol::LerpValue01(_oneWayDuration, TimeScaleType::UNSCALED, [self, reveal](float v) {
+    return CorCol::LerpValue01(_oneWayDuration, TimeScaleType::UNSCALED, [self, reveal](float v) {
         const float c = std::clamp(v, 0.0f, 1.0f);
         if (self) self->SetEffectFactor(reveal ? c : 1.0f - c);
     }).Run(std::move(token));

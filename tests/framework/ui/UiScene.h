@@ -201,6 +201,7 @@ protected:
     }
 
     void TearDown() override {
+        Disposables.Clear();
         _commands.Clear();
         Journal().clear();
         platform::AdBanner::Reset();
@@ -210,18 +211,11 @@ protected:
 
     // The UI object as the main scene builds it; every manager command goes into the journal.
     UIManager* StartUI(UIConfig config, UIManagerSettings settings = {}) {
-        GameObject* ui = GameObject::Create("UI");
-        ui->SetActive(false);
-        ui->AddComponent<engine::RectTransform>();
-        ui->AddComponent<engine::Canvas>();
-        ui->AddComponent<engine::CanvasScaler>();
-        ui->AddComponent<engine::CanvasGroup>();
-        Manager = ui->AddComponent<UIManager>(std::move(config), std::move(settings));
+        Manager = UIManager::CreateRoot("UI", std::move(config), std::move(settings));
         Manager->UiEntityShowBegin.Subscribe([](UIEntity* e) { Note("cmd.ShowBegin " + NameOf(e)); }).AddTo(_commands);
         Manager->UiEntityShowEnd.Subscribe([](UIEntity* e) { Note("cmd.ShowEnd " + NameOf(e)); }).AddTo(_commands);
         Manager->UiEntityHideBegin.Subscribe([](UIEntity* e) { Note("cmd.HideBegin " + NameOf(e)); }).AddTo(_commands);
         Manager->UiEntityHideEnd.Subscribe([](UIEntity* e) { Note("cmd.HideEnd " + NameOf(e)); }).AddTo(_commands);
-        ui->SetActive(true);
         return Manager;
     }
 
@@ -247,6 +241,8 @@ protected:
     }
 
     UIManager* Manager = nullptr;
+    // Subscriptions a test makes; ended before the scene goes.
+    engine::CompositeDisposable Disposables;
 
 private:
     engine::CompositeDisposable _commands;
