@@ -309,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Areas[1].Neighbours.push_back(7); }, "areas[1]"},
                       std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Cities[2].Id = 1; }, "cities[2]"},
                       std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Cities[0].Position = {30.0f, 30.0f}; }, "cities[0]"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.StartArea = 3; }, "startArea"}));
+                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.StartArea = 3; }, "startArea"},
+                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Coast.clear(); }, "coast"}));
 
 TEST_F(ContinentSceneBuilderTest, AFolderWithABadFileStillBuildsTheOthersAndNamesTheBadFileAndEntry) {
     const std::filesystem::path folder = App.DataFolder() / "continents";
