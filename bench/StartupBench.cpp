@@ -1,0 +1,120 @@
+// Start-up and the continent record: how long the game's own work takes from opening the loading
+// scene to AppCore::APP_INITIALIZED (the fixed waits of the loading timeline pass on a virtual
+// clock, so only real work is timed), and saving and loading the record of the largest continent.
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/JsonSerializer.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/app/AppCore.h"
+#include "game/app/AppLoader.h"
+#include "game/app/ConfigAssets.h"
+#include "game/app/MData.h"
+#include "game/app/MainSceneBuilder.h"
+#include "game/services/MAds.h"
+#include "game/world/CContinent.h"
+#include "game/world/ContinentSceneBuilder.h"
+#include "game/world/map/ContinentMapLoader.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/AppAnalytics.h"
+#include "platform/consent/ConsentModule.h"
+#include "tests/support/TestApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+void ResetPlatform() {
+    platform::ConsentModule::Instance().ResetRunState();
+    platform::ConsentModule::ResetSettings();
+    platform::AdMediationSdk::ResetInitialisation();
+    platform::AppAnalytics::Reset();
+    game::AppCore::ResetForNewRun();
+    game::AppLoader::IsLoadingFromLoadingScene = false;
+    game::MAds::MaxSdkInitialised.SetValue(false);
+}
+
+// A fresh data folder each time: the first start of a new installation, with every shipped
+// continent built into the main scene. Frames are 1/60 s of virtual time; the wall time of the
+// frames (scene builds, registrations, record loads) is what is measured.
+void BM_StartupToAppInitialized(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            engine::test::TestApp app;
+            ResetPlatform();
+            platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
+            game::MainSceneBuilder::RegisterScenes();
+            state.ResumeTiming();
+            engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
+            int frames = 0;
+            while (!game::AppCore::APP_INITIALIZED.Value() && frames < 600) {
+                app.Step();
+                ++frames;
+            }
+            state.PauseTiming();
+            if (!game::AppCore::APP_INITIALIZED.Value()) state.SkipWithError("start-up did not finish");
+            state.counters["frames"] = frames;
+        }
+        ResetPlatform();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToAppInitialized)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The largest shipped continent with a played-through record: every area open, every city graded,
+// four roads per city.
+struct LargestContinent {
+    engine::test::TestApp App;
+    game::CContinent* Continent = nullptr;
+    game::MData* Data = nullptr;
+
+    LargestContinent() {
+        engine::SceneManager::RegisterScene("Bench", [this](engine::Scene& scene) {
+            auto maps = game::ContinentMapLoader::LoadFolder(game::ConfigAssets::AssetsFolder() / "continents");
+            const game::ContinentMap* largest = nullptr;
+            for (const game::ContinentMap& map : maps.Maps)
+                if (largest == nullptr || map.Counts.Cities > largest->Counts.Cities) largest = &map;
+            if (largest != nullptr) Continent = game::ContinentSceneBuilder().Build(*largest, &scene);
+            Data = engine::GameObject::Create("MData", &scene)->AddComponent<game::MData>();
+        });
+        engine::SceneManager::LoadScene("Bench");
+        if (Continent == nullptr) return;
+        Data->LoadContinentData(*Continent);
+        game::ContinentSaveData& record = *Data->CCData;
+        Data->SetContinentDataToMaxed(record);
+        record.WasLaunchedBefore = true;
+        record.Money = 123456789.125;
+        record.SetLastActiveTime(tessmark::DateTime::Now());
+        Data->SaveContinentData(record);
+    }
+};
+
+void BM_SaveLargestContinentRecord(benchmark::State& state) {
+    LargestContinent bench;
+    if (bench.Continent == nullptr) {
+        state.SkipWithError("no continent map");
+        return;
+    }
+    for (auto _ : state) bench.Data->SaveContinentData(*bench.Data->CCData);
+    state.counters["cities"] = static_cast<double>(bench.Data->CCData->CitiesData.size());
+    state.counters["roads"] = static_cast<double>(bench.Data->CCData->RoadsData.size());
+    state.counters["bytes"] = static_cast<double>(engine::JsonSerializer::ToJson(*bench.Data->CCData).size());
+}
+BENCHMARK(BM_SaveLargestContinentRecord)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLargestContinentRecord(benchmark::State& state) {
+    LargestContinent bench;
+    if (bench.Continent == nullptr) {
+        state.SkipWithError("no continent map");
+        return;
+    }
+    for (auto _ : state) {
+        bench.Data->LoadContinentData(*bench.Continent);
+        benchmark::DoNotOptimize(bench.Data->CCData.get());
+    }
+}
+BENCHMARK(BM_LoadLargestContinentRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
