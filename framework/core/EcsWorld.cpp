@@ -144,6 +144,10 @@ void EcsWorld::LateUpdate() {
 void EcsWorld::OnApplicationQuit() {
     Singleton<EcsWorld>::OnApplicationQuit();
     for (ArchetypeEntry& entry : _existingArchetypes) entry.Archetype->Dispose();
+    // Entities destroyed from now on leave the world alone, so none may stay queued for a late
+    // step that would read it after its end.
+    for (Entity* entity : _rematchQueue) entity->_queuedForRematch = false;
+    _rematchQueue.clear();
 }
 
 void EcsWorld::AddSystemToCatalog(BaseSystem* system, TypeKey systemType) {

@@ -481,6 +481,17 @@ TEST_F(EcsWorldTest, AfterQuitTheWorldIsGoneAndDisablesLeaveItAlone) {
     EXPECT_TRUE(app.HasLog(LogLevel::Warning, "[Singleton] Instance 'tessmark::EcsWorld' already destroyed. Returning null."));
 }
 
+TEST_F(EcsWorldTest, EntityChangedJustBeforeQuitAndDestroyedAfterIsNotReadByALaterFrame) {
+    AddTo<ESCities>("S");
+    Entity* a = City("A");
+    app.Step();
+    a->DisableComponent<CCity>(); // queued for the next late step
+    engine::Application::NotifyQuitting();
+    engine::Object::DestroyImmediate(a->GetGameObject());
+    app.Step(); // must not touch the destroyed entity (ASan would tell)
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"S+A"}));
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 class CSRoads : public OnComponentSystem<CRoad> {
