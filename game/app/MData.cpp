@@ -153,7 +153,7 @@ void MData::LoadContinentData(const CContinent& cContinent) {
     const std::string key = ContinentKey(cContinent.UniqueID);
     std::shared_ptr<ContinentSaveData> record;
     if (engine::PlayerPrefs::HasKey(key)) {
-        if (std::optional<ContinentSaveData> stored = ReadContinentRecord(key)) {
+        if (std::optional<ContinentSaveData> stored = ReadStoredRecord<ContinentSaveData>(key)) {
             record = std::make_shared<ContinentSaveData>(std::move(*stored));
             ValidateContinentSaveData(record, cContinent);
         }
@@ -164,14 +164,15 @@ void MData::LoadContinentData(const CContinent& cContinent) {
     UpdateSummary(*record);
 }
 
-std::optional<ContinentSaveData> MData::ReadContinentRecord(const std::string& key) {
+template <class TR>
+std::optional<TR> MData::ReadStoredRecord(const std::string& key) {
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        SetAside(key, text, "is not a JSON object; the continent starts anew");
+        SetAside(key, text, "is not a JSON object; it is started anew");
         return std::nullopt;
     }
-    ContinentSaveData record;
+    TR record{};
     const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record);
     if (!result.Success) SetAside(key, text, "has fields that do not fit (" + result.Error + "); they read as empty");
     return record;
@@ -342,12 +343,13 @@ const SimplifiedContinentData* MData::GetSimplifiedContinentData(const CContinen
 
 void MData::TryLoadCashShopUnlockData() {
     if (!engine::PlayerPrefs::HasKey(CASH_SHOP_DATA_KEY)) return;
-    game::CashShopUnlockData stored = GetSerializedFromPrefs(CASH_SHOP_DATA_KEY, CashShopUnlockData);
+    std::optional<game::CashShopUnlockData> stored = ReadStoredRecord<game::CashShopUnlockData>(CASH_SHOP_DATA_KEY);
+    if (!stored.has_value()) return;
     std::vector<std::string> errors;
-    if (stored.Repair(errors)) {
+    if (stored->Repair(errors)) {
         for (const std::string& error : errors) LogError(fmt::format("\"{}\": {}", CASH_SHOP_DATA_KEY, error));
     }
-    CashShopUnlockData = std::move(stored);
+    CashShopUnlockData = std::move(*stored);
 }
 
 void MData::SaveCashShopUnlockData() {
@@ -362,10 +364,9 @@ void MData::TryLoadDailyRewardsData() {
         CheckForWeekDataUpdate();
         return;
     }
-    const DailyRewardWeekData none{-1, {}};
-    DailyRewardWeekData stored = GetSerializedFromPrefs(DAILY_REWARDS_DATA_KEY, none);
-    if (stored.FirstDay < 1) {
-        // Unreadable (already logged): a week is only a choice of rewards, so it is chosen again.
+    std::optional<DailyRewardWeekData> stored = ReadStoredRecord<DailyRewardWeekData>(DAILY_REWARDS_DATA_KEY);
+    if (!stored.has_value() || stored->FirstDay < 1) {
+        // Unreadable (already reported): a week is only a choice of rewards, so it is chosen again.
         DailyRewardCurrentWeekData.reset();
         CheckForWeekDataUpdate();
         return;

@@ -135,8 +135,10 @@ private:
     void BindValues();
     // A skin id of the wrong family is reported and set back to the default.
     void CheckSkinId(engine::ReactiveProperty<int>& value, const char* key, CashShopItemType defaultItem, int familyFirstId);
-    // The stored record, or nullopt when its text is no JSON object; set aside when not clean.
-    std::optional<ContinentSaveData> ReadContinentRecord(const std::string& key);
+    // The stored record read over a zero record, or nullopt when its text is no JSON object. Text
+    // that is not clean is set aside first, so what could not be read is never lost to a later save.
+    template <class TR>
+    std::optional<TR> ReadStoredRecord(const std::string& key);
     void SetAside(const std::string& key, const std::string& text, const std::string& reason);
     void WriteContinentRecord(ContinentSaveData& continentData, bool stampTime);
     void UpdateSummary(const ContinentSaveData& continentData);

@@ -309,6 +309,16 @@ TEST_F(PlayerState, UnknownSkinIdsAreDroppedOrSetBackWithAnErrorNamingThem) {
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "\"CurrentCarsSkinId\" holds unknown skin id 4242"));
 }
 
+TEST_F(PlayerState, ACorruptSkinsRecordIsKeptAsideAndTheSkinsStartEmpty) {
+    PlayerPrefs::SetString("CashShopData", "{\"CitySkins\":");
+    PlayerPrefs::Save();
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(Data->CashShopUnlockData.CitySkins.Count(), 0u);
+    EXPECT_EQ(PlayerPrefs::GetString("CashShopData"), "{\"CitySkins\":");
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CashShopData\" is not a JSON object"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "CashShopData.json.corrupt-"));
+}
+
 TEST_F(PlayerState, SavingStampsTheTimeOnlyOutsideTheContinentSelection) {
     WithGameMode = true;
     Mode = GameMode::ContinentSelection;
