@@ -1,10 +1,16 @@
-// The UI framework's own costs, on the headless test app without drawing.
+// The UI framework's own costs, on the headless test app.
 // ShowHidePanel: one show and one hide of a registered panel without animations, through the UI
 // manager (shown list, sibling order, the entity's lifecycle hooks and commands, canvas switches).
 // Frame40Entities6Shown: one player-loop frame with 40 created entities (each with two buttons and
 // a rounded press button), a window, four panels and a pop-up shown: the UI work of a frame
 // (every button follows its state, the frame's tasks resume), without the canvas passes.
+// Passes40Entities6Shown: the same scene's canvas passes at 1080x1920 (the canvases of the six shown
+// entities and of the fade image laid out, their draw lists built and handed to SDL), with the
+// rasterizer clipped away as in the phone frame bench. The two together are the UI's share of a
+// frame.
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +30,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -101,21 +108,56 @@ void AddEntities(UIConfig& config, std::integer_sequence<int, N...>) {
      ...);
 }
 
+struct ShownScene {
+    ShownScene() : Host(Config()) {
+        UIManager* manager = Host.Manager;
+        manager->ShowWindow(manager->ResolveUIEntity<BenchEntity<UIWindow, 0>>(), false).Forget();
+        manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 1>>(false).Forget();
+        manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 2>>(false).Forget();
+        manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 3>>(false).Forget();
+        manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 4>>(false).Forget();
+        manager->ShowPanel<BenchEntity<UIPopUpPanel, 5>>(false).Forget();
+        Host.App.StepFrames(10);
+    }
+    static UIConfig Config() {
+        UIConfig config;
+        AddEntities(config, std::make_integer_sequence<int, 40>{});
+        return config;
+    }
+    // The shown entities' canvases, in draw order.
+    std::vector<engine::Canvas*> ShownCanvases() const {
+        std::vector<engine::Canvas*> canvases;
+        for (engine::Canvas* canvas : Host.Manager->GetGameObject()->GetComponentsInChildren<engine::Canvas>(false))
+            if (canvas->IsEnabled() && canvas->GetGameObject() != Host.Manager->GetGameObject()) canvases.push_back(canvas);
+        return canvases;
+    }
+    UiHost Host;
+};
+
 void BM_FrameworkUiFrame40Entities6Shown(benchmark::State& state) {
-    UIConfig config;
-    AddEntities(config, std::make_integer_sequence<int, 40>{});
-    UiHost host(std::move(config));
-    auto* window = host.Manager->ResolveUIEntity<BenchEntity<UIWindow, 0>>();
-    host.Manager->ShowWindow(window, false).Forget();
-    host.Manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 1>>(false).Forget();
-    host.Manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 2>>(false).Forget();
-    host.Manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 3>>(false).Forget();
-    host.Manager->ShowPanel<BenchEntity<UIWindowDependentPanel, 4>>(false).Forget();
-    host.Manager->ShowPanel<BenchEntity<UIPopUpPanel, 5>>(false).Forget();
-    host.App.StepFrames(10);
-    for (auto _ : state) host.App.Step();
-    state.counters["shown"] = static_cast<double>(host.Manager->ShowedPanels().size() + 1);
+    ShownScene scene;
+    for (auto _ : state) scene.Host.App.Step();
+    state.counters["shown"] = static_cast<double>(scene.Host.Manager->ShowedPanels().size() + 1);
 }
 BENCHMARK(BM_FrameworkUiFrame40Entities6Shown)->Unit(benchmark::kMillisecond);
+
+void BM_FrameworkUiPasses40Entities6Shown(benchmark::State& state) {
+    ShownScene scene;
+    engine::RenderDevice device;
+    engine::RenderDeviceOptions options;
+    options.Width = 1080;
+    options.Height = 1920;
+    options.Headless = true;
+    device.Open(options);
+    const std::vector<engine::Canvas*> canvases = scene.ShownCanvases();
+    for (auto _ : state) {
+        device.PushClipRect({0, 0, 0, 0});
+        for (engine::Canvas* canvas : canvases) canvas->Render(device);
+        device.PopClipRect();
+    }
+    state.counters["canvases"] = static_cast<double>(canvases.size());
+    engine::RenderPipeline::Reset();
+}
+BENCHMARK(BM_FrameworkUiPasses40Entities6Shown)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/ArgumentError.h"
 
@@ -70,19 +71,20 @@ void UIAMoveOut::ResetDefaultState() {
 
 engine::Task<void> UIAMoveOut::Play(engine::CancellationToken ct) {
     engine::RectTransform* target = _targetRT.Get();
-    if (target == nullptr) co_return;
+    if (target == nullptr) return engine::Tasks::CompletedTask();
     engine::Handle<engine::RectTransform> rect(target);
     const engine::Vector2 fromMin = target->GetOffsetMin();
     const engine::Vector2 fromMax = target->GetOffsetMax();
     const engine::Vector2 toMin = _targetOffsetMin;
     const engine::Vector2 toMax = _targetOffsetMax;
-    co_await CorCol::LerpValue01(_duration, Easing, TimeScaleType::UNSCALED, [rect, fromMin, fromMax, toMin, toMax](float v) {
+    // Not a coroutine itself: the interpolation's own frame keeps what the steps need.
+    return CorCol::LerpValue01(_duration, Easing, TimeScaleType::UNSCALED, [rect, fromMin, fromMax, toMin, toMax](float v) {
         engine::RectTransform* moving = rect.Get();
         if (moving == nullptr) return;
         const float c = std::clamp(v, 0.0f, 1.0f);
         moving->SetOffsetMin(fromMin + (toMin - fromMin) * c);
         moving->SetOffsetMax(fromMax + (toMax - fromMax) * c);
-    }).Run(ct);
+    }).Run(std::move(ct));
 }
 
 } // namespace tessmark
