@@ -8,8 +8,10 @@
 //   hide: showtime and button bags cleared, OnHideBegin, "hide begin" command, IsOpen = false,
 //         close animations + HideAnimation, reset of the animations, OnHideEnd, "hide end"
 //         command, canvas and raycaster off.
-// Starting a show's or hide's animations cancels those still running; a cancelled show or hide
-// ends quietly without its end steps (a cancelled hide leaves the canvas on).
+// Starting a show's or hide's animations cancels those still running, and so does a show or hide
+// without animations (else a hide still animating would switch the canvas off later under an
+// entity shown since); a cancelled show or hide ends quietly, at the next frame, without its end
+// steps (a cancelled hide leaves the canvas on).
 // Show and Hide go through the UI manager (shown panels, window stack); never switch the canvas
 // yourself. The object must carry a Canvas, a GraphicRaycaster and a CanvasGroup before it
 // becomes active: they are taken in Awake.

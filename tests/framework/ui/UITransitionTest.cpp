@@ -41,6 +41,20 @@ protected:
     }
 };
 
+// Executes each signal a set number of times, nothing else.
+class SignalTransition : public UITransition {
+public:
+    int Closes = 0;
+    int Opens = 0;
+
+protected:
+    Task<void> Transition(UIWindow*, UIWindow*, TaskFactory) override {
+        for (int i = 0; i < Closes; ++i) CloseCurrentWindow.Execute();
+        for (int i = 0; i < Opens; ++i) OpenNextWindow.Execute();
+        return engine::Tasks::CompletedTask();
+    }
+};
+
 UITemplate TransitionTemplate(std::string name, std::function<void(GameObject&)> add) {
     return {name, [add](GameObject& root) {
                 root.AddComponent<engine::RectTransform>()->Stretch();
@@ -246,6 +260,37 @@ TEST_F(WindowTransitions, TransitionPanelListsFollowTheShownDependentPanelsAndTh
     EXPECT_TRUE(listing->Opening.empty());
     EXPECT_TRUE(Hidden(Get<HudPanelB>()));
     EXPECT_EQ(Manager->CurrentWindow().Value(), Get<WindowC>());
+}
+
+TEST_F(WindowTransitions, ManagerActsOnTheFirstOfEachSignalOnlyAndNothingWithoutThem) {
+    Start({{"Signals", TransitionTemplate("SignalTransition", [](GameObject& root) { root.AddComponent<SignalTransition>(); })}});
+    auto* signals = dynamic_cast<SignalTransition*>(Manager->FindTransition("Signals"));
+    ASSERT_NE(signals, nullptr);
+
+    UIM::ShowWindowWithTransition<WindowB>("Signals").Forget();
+    EXPECT_TRUE(Shown(Get<WindowA>())) << "never told to close: the old window stays";
+    EXPECT_TRUE(Hidden(Get<WindowB>())) << "never told to open: nothing opens";
+    EXPECT_EQ(Manager->CurrentWindow().Value(), Get<WindowA>());
+
+    signals->Closes = signals->Opens = 3;
+    Take();
+    UIM::ShowWindowWithTransition<WindowB>("Signals").Forget();
+    Lines lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "WindowA.OnHideBegin"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "WindowB.OnShowBegin"), 1);
+    EXPECT_EQ(Manager->CurrentWindow().Value(), Get<WindowB>());
+
+    signals->Closes = signals->Opens = 0;
+    Task<void> over = Manager->ShowTransition("Signals");
+    EXPECT_TRUE(over.IsCompletedSuccessfully());
+    EXPECT_EQ(signals->CurrentWindow(), Get<WindowB>()) << "played over the current window, which stays";
+    EXPECT_EQ(signals->NextWindow(), Get<WindowB>());
+    signals->Closes = signals->Opens = 1;
+    UIM::ShowWindowWithTransition<WindowA>("Signals").Forget();
+    Take();
+    signals->Closes = signals->Opens = 1;
+    Manager->FindTransition("Signals")->CloseCurrentWindow.Execute();
+    EXPECT_TRUE(Take().empty()) << "the reactions end with the play";
 }
 
 TEST_F(WindowTransitions, EffectTransitionLastsItsTwoMovementsAndAPausableCoveredWait) {
