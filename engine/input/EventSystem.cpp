@@ -164,8 +164,9 @@ void EventSystem::Press(Pointer& pointer) {
 void EventSystem::Move(Pointer& pointer) {
     PointerEventData& data = pointer.Data;
     UpdateHit(pointer);
-    // A pointer dragging something keeps its enter target: what it drags over does not light up.
-    if (!data.Dragging) HandleEnterExit(data, data.PointerCurrentRaycast.Object.Get());
+    // Enter and exit follow the finger during a drag too: dragging a road from one city to another
+    // picks its target by what the finger enters.
+    HandleEnterExit(data, data.PointerCurrentRaycast.Object.Get());
     if (!data.IsPressed) return;
 
     GameObject* drag = data.PointerDrag.Get();
@@ -208,7 +209,7 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
     data.PointerPress = nullptr;
     data.RawPointerPress = nullptr;
     data.PointerDrag = nullptr;
-    if (data.PointerId == -1 && !data.Dragging) HandleEnterExit(data, hit);
+    if (data.PointerId == -1) HandleEnterExit(data, hit);
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {

@@ -209,9 +209,28 @@ TEST_F(PointerEvents, DragThatStartsOnUiStaysWithUiAndNeverReachesTheWorld) {
     Frame();
     Finger(SDL_FINGERUP, 1, 150, 300);
     Frame();
-    EXPECT_EQ(Log, (Events{"Panel:enter", "Panel:down", "Panel:begin-drag", "Panel:drag", "Panel:drag", "Panel:up",
-                           "Panel:end-drag", "Panel:exit"}))
+    EXPECT_EQ(Log, (Events{"Panel:enter", "Panel:down", "Panel:begin-drag", "Panel:drag", "Panel:exit", "Panel:drag",
+                           "Panel:up", "Panel:end-drag"}))
         << "no click after a drag, and the world box saw nothing";
+}
+
+TEST_F(PointerEvents, EnterAndExitFollowTheFingerDuringADragSoADropTargetIsKnown) {
+    WorldBox();
+    GameObject* target = GameObject::Create("Target");
+    target->GetTransform()->SetPosition({-2, 0, 0}); // beside the world box, screen x -20 to 60
+    target->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    Listen(target);
+    Finger(SDL_FINGERDOWN, 1, 100, 200);
+    Frame();
+    Finger(SDL_FINGERMOTION, 1, 70, 200);
+    Frame();
+    Finger(SDL_FINGERMOTION, 1, 30, 200);
+    Frame();
+    Finger(SDL_FINGERUP, 1, 30, 200);
+    Frame();
+    EXPECT_EQ(Log, (Events{"World:enter", "World:down", "World:begin-drag", "World:drag", "World:exit", "Target:enter",
+                           "World:drag", "World:up", "World:end-drag", "Target:exit"}))
+        << "the drag stays with the object it started on while the hover moves on";
 }
 
 TEST_F(PointerEvents, DragThresholdIsInPointsSoItGrowsWithDensity) {
