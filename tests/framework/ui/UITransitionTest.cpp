@@ -240,8 +240,15 @@ TEST_F(WindowTransitions, TransitionPanelListsFollowTheShownDependentPanelsAndTh
     auto* listing = dynamic_cast<ListingTransition*>(Manager->FindTransition("Listing"));
     ASSERT_NE(listing, nullptr);
 
-    // From A (its panel shown) to B: A's panel closes, B's opens.
+    // From A (its panel shown) to B: A's panel closes, B's opens. Closing hides without
+    // animations; opening shows the new window's panels, then the window, with animations.
     UIM::ShowWindowWithTransition<WindowB>("Listing").Forget();
+    EXPECT_EQ(Take(), (Lines{"WindowA.OnHideBegin", "cmd.HideBegin WindowA", "WindowA.IsOpen=false", "WindowA.OnHideEnd",
+                             "cmd.HideEnd WindowA", "Hud.OnHideBegin", "cmd.HideBegin Hud", "Hud.IsOpen=false", "Hud.OnHideEnd",
+                             "cmd.HideEnd Hud", "HudB.OnShowBegin", "cmd.ShowBegin HudB", "HudB.IsOpen=true",
+                             "HudB.ShowAnimation", "HudB.OnShowEnd", "cmd.ShowEnd HudB", "WindowB.OnShowBegin",
+                             "cmd.ShowBegin WindowB", "WindowB.IsOpen=true", "WindowB.ShowAnimation", "WindowB.OnShowEnd",
+                             "cmd.ShowEnd WindowB"}));
     EXPECT_EQ(listing->Closing, (std::vector<UIPanel*>{Get<HudPanel>()}));
     EXPECT_TRUE(listing->Staying.empty());
     EXPECT_EQ(listing->Opening, (std::vector<UIPanel*>{Get<HudPanelB>()}));
