@@ -3,13 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/core/Operations.h"
+#include "framework/ui/UIManager.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
 #include "game/app/ConfigAssets.h"
+#include "game/app/GameUiConfig.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/MConfig.h"
 #include "game/app/MData.h"
 #include "game/app/MGameMode.h"
+#include "game/app/SharedManagersBuilder.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
 #include "game/world/ContinentSceneBuilder.h"
@@ -27,6 +30,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
+    SharedManagersBuilder::Build(managers);
+    tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load());
 
     // The continents come before the managers start, so MData finds every one of them.
     if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);

@@ -1,8 +1,9 @@
 #pragma once
 // Builds "MainScene": the start-up (AppCore), the operations object, the managers of the game's
-// state and configuration, the ad-mediation wrapper and the continents of assets/continents.
-// Every manager and system placed here registers during the start-up that AppCore waits for.
-// Screens, camera, sound and the map systems join this scene as their parts come.
+// state and configuration, the gameplay clock, sound, vibrations and pools, the UI manager, the
+// ad-mediation wrapper and the continents of assets/continents. Every manager and system placed
+// here registers during the start-up that AppCore waits for. Screens, camera and the map systems
+// join this scene as their parts come.
 #include "engine/core/Scene.h"
 
 namespace game {

@@ -5,8 +5,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/LoadingScreen.h"
-#include "game/app/MData.h"
 #include "engine/prefs/JsonSerializer.h"
+#include "framework/ui/UIManager.h"
+#include "game/app/MData.h"
+#include "game/app/MGameplayTime.h"
+#include "game/app/MPool.h"
+#include "game/app/MSound.h"
+#include "game/app/MVibrations.h"
 #include "tests/game/app/AppStartFixture.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +156,15 @@ TEST_F(StartUp, ASecondRunOfTheWholeGameReadsBackWhatTheFirstStored) {
     MData* data = tessmark::Managers::Resolve<MData>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->SummaryCount(), 4u); // every shipped continent, the coming-soon one too
+    EXPECT_NE(tessmark::Managers::Resolve<tessmark::UIManager>(), nullptr);
+    EXPECT_NE(tessmark::Managers::Resolve<MSound>(), nullptr);
+    EXPECT_NE(tessmark::Managers::Resolve<MVibrations>(), nullptr);
+    EXPECT_NE(tessmark::Managers::Resolve<MGameplayTime>(), nullptr);
+    EXPECT_NE(tessmark::Managers::Resolve<MPool>(), nullptr);
+    for (const engine::test::CapturedLog& line : App.Logs()) {
+        if (line.Level != engine::LogLevel::Error) continue;
+        EXPECT_NE(line.Message.find("operation is not registered"), std::string::npos) << line.Message;
+    }
     ASSERT_NE(data->CCData, nullptr);
     data->CCData->WasLaunchedBefore = true;
     data->CCData->Money = 999.25;
