@@ -11,7 +11,14 @@
 
 namespace engine {
 namespace {
-std::map<std::pair<std::string, int>, TTF_Font*> g_fonts;
+// Closes what is still open when the program ends, so a font never outlives the cache that holds it.
+struct OpenFonts : std::map<std::pair<std::string, int>, TTF_Font*> {
+    ~OpenFonts() {
+        if (TTF_WasInit() == 0) return; // SDL_ttf already gone: it took its fonts with it
+        for (auto& [key, font] : *this) TTF_CloseFont(font);
+    }
+};
+OpenFonts g_fonts;
 std::set<std::string> g_failed;
 bool g_started = false;
 
