@@ -456,12 +456,6 @@ std::vector<UIPanel*> UIManager::ShownDependentPanelsNotListedBy(const UIWindow*
     return panels;
 }
 
-void UIManager::PushWindow(UIWindow* window) {
-    // Each window is on the stack once, where it was opened last: switching back and forth between
-    // two windows for a whole session must not grow the stack without end.
-    std::erase(_windowsStack, window);
-    _windowsStack.push_back(window);
-}
 
 engine::Task<void> UIManager::ShowWindow(UIWindow* window, bool withAnimation) {
     if (window == nullptr) co_return;
@@ -483,9 +477,15 @@ engine::Task<void> UIManager::ShowWindowByType(TypeKey windowType, bool withPrev
 }
 
 engine::Task<void> UIManager::OpenWindowBase(UIWindow* window, bool withAnimation) {
+    return OpenWindowSteps(window, withAnimation, true);
+}
+
+engine::Task<void> UIManager::OpenWindowSteps(UIWindow* window, bool withAnimation, bool push) {
     const std::vector<TypeKey> accompanying = window->AccompanyingPanels();
     for (const TypeKey& panelType : accompanying) TaskExtension::RunParallel(ShowPanel(panelType, withAnimation));
-    PushWindow(window);
+    // Every show pushes, also of a window that is on the stack already: the stack keeps the whole
+    // history of shows, and only a hide pops.
+    if (push) _windowsStack.push_back(window);
     _currentWindow.SetValue(window);
     co_await window->ShowInternal(withAnimation);
 }
@@ -566,12 +566,13 @@ engine::Task<void> UIManager::HideWindow(UIWindow* window, bool withAnimation) {
         HideAllWindowDependentPanels();
         co_return;
     }
-    // The window below comes back as the current one. It is on the stack already and the hidden
-    // window is not the one to hide again, so it opens as after a change, without a second hide.
+    // The window below comes back as the current one. It is on the stack already (it is not pushed
+    // a second time) and the hidden window is not the one to hide again, so it opens as after a
+    // change, without a second hide.
     UIWindow* below = _windowsStack.back();
     const std::vector<UIPanel*> closing = ShownDependentPanelsNotListedBy(below);
     for (size_t i = closing.size(); i-- > 0;) TaskExtension::RunParallel(HidePanel(closing[i], withAnimation));
-    co_await OpenWindowBase(below, true);
+    co_await OpenWindowSteps(below, true, false);
 }
 
 engine::Task<void> UIManager::HideCurrentWindow(bool withAnimation) {

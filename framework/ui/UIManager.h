@@ -9,9 +9,9 @@
 // It is not catalogued: it registers itself with the manager container when enabled.
 // Every entity canvas draws in its own pass; the manager keeps their sort orders in layer order,
 // so later layers (and later siblings) draw and take pointers on top, with the fade image last.
-// Shows and hides: the shown panels (in show order), the window stack (each window once, the
-// current one on top) and the current window. Everything runs on the main thread; waits for
-// entities time out after 30 s of real time. Game code normally goes through UIM.
+// Shows and hides: the shown panels (in show order), the window stack (every window show pushes,
+// only a hide pops; the current one on top) and the current window. Everything runs on the main
+// thread; waits for entities time out after 30 s of real time. Game code normally goes through UIM.
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/reactive/CompositeDisposable.h"
@@ -197,7 +197,8 @@ private:
     engine::Task<void> OpenWindowBase(UIWindow* window, bool withAnimation);
     engine::Task<void> HideWindowBase(UIWindow* window, bool withAnimation);
     std::vector<UIPanel*> ShownDependentPanelsNotListedBy(const UIWindow* window) const;
-    void PushWindow(UIWindow* window);
+    // OpenWindowBase's steps; push false brings back a window that is on the stack already.
+    engine::Task<void> OpenWindowSteps(UIWindow* window, bool withAnimation, bool push);
     void SetFadeLevel(float level);
     void SetFadeCatchesInput(bool catches);
 

@@ -265,14 +265,14 @@ TEST_F(UIManagerShows, WindowChangeWithoutAnimationStillOpensTheNewWindowWithIts
     EXPECT_TRUE(change.IsCompletedSuccessfully());
 }
 
-TEST_F(UIManagerShows, StackHoldsEachWindowOnceInTheOrderLastShownAndHidingTheTopBringsBackTheOneBelow) {
+TEST_F(UIManagerShows, EveryWindowShowPushesAndHidingTheTopBringsBackTheOneBelowWithoutPushingIt) {
     StartWindows();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         UIM::ShowWindow<WindowA>().Forget();
         UIM::ShowWindow<WindowB>().Forget();
     }
-    EXPECT_EQ(Manager->WindowsStack(), (std::vector<UIWindow*>{Get<WindowA>(), Get<WindowB>()}))
-        << "switching back and forth does not grow the stack";
+    EXPECT_EQ(Manager->WindowsStack(), (std::vector<UIWindow*>{Get<WindowA>(), Get<WindowB>(), Get<WindowA>(), Get<WindowB>()}))
+        << "the stack holds every show in order; window changes never pop";
     Take();
     Get<WindowB>()->Hide(false).Forget();
     Lines lines = Take();
@@ -282,11 +282,13 @@ TEST_F(UIManagerShows, StackHoldsEachWindowOnceInTheOrderLastShownAndHidingTheTo
     EXPECT_EQ(Manager->CurrentWindow().Value(), Get<WindowA>());
     EXPECT_TRUE(Shown(Get<HudPanel>()));
     EXPECT_TRUE(Hidden(Get<HudPanelB>()));
-    EXPECT_EQ(Manager->WindowsStack(), (std::vector<UIWindow*>{Get<WindowA>()}));
+    EXPECT_EQ(Manager->WindowsStack(), (std::vector<UIWindow*>{Get<WindowA>(), Get<WindowB>(), Get<WindowA>()}))
+        << "the window brought back is on the stack already";
 
-    Manager->HideCurrentWindow(false).Forget();
+    for (int i = 0; i < 3; ++i) Manager->HideCurrentWindow(false).Forget();
     EXPECT_EQ(Manager->CurrentWindow().Value(), nullptr);
     EXPECT_TRUE(Manager->WindowsStack().empty());
+    EXPECT_TRUE(Hidden(Get<WindowA>()));
     EXPECT_TRUE(Hidden(Get<HudPanel>())) << "window-dependent panels go with the last window";
     EXPECT_TRUE(Shown(Get<SelfPanel>()));
     Manager->HideCurrentWindow(false).Forget();
@@ -312,6 +314,7 @@ TEST_F(UIManagerShows, ShowingTheCurrentWindowAgainHidesItAndOpensItAgain) {
     EXPECT_EQ(lines.front(), "WindowA.OnHideBegin");
     EXPECT_EQ(lines.back(), "cmd.ShowEnd WindowA");
     EXPECT_TRUE(Shown(Get<WindowA>()));
+    EXPECT_EQ(Manager->WindowsStack(), (std::vector<UIWindow*>{Get<WindowA>(), Get<WindowA>()})) << "pushed a second time";
 }
 
 TEST_F(UIManagerShows, PanelsComeForwardInTheirLayerWhenShownButAShownPanelKeepsItsPlace) {
