@@ -155,6 +155,12 @@ void MData::LoadContinentData(const CContinent& cContinent) {
     if (engine::PlayerPrefs::HasKey(key)) {
         if (std::optional<ContinentSaveData> stored = ReadStoredRecord<ContinentSaveData>(key)) {
             record = std::make_shared<ContinentSaveData>(std::move(*stored));
+            // The record is saved under its own id: a wrong one would overwrite another continent.
+            if (record->ContinentId != cContinent.UniqueID) {
+                LogError(fmt::format("stored record \"{}\" names continent {}; it is read as continent {}", key,
+                                     record->ContinentId, cContinent.UniqueID));
+                record->ContinentId = cContinent.UniqueID;
+            }
             ValidateContinentSaveData(record, cContinent);
         }
     }
@@ -372,7 +378,12 @@ void MData::TryLoadDailyRewardsData() {
         return;
     }
     DailyRewardCurrentWeekData = std::move(stored);
-    if (IsVersionChanged()) {
+    const size_t days = DailyRewardCurrentWeekData->ChosenRewards.size();
+    const bool wrongLength = days != static_cast<size_t>(DailyRewardWeekData::DAYS_IN_WEEK);
+    if (wrongLength)
+        LogError(fmt::format("stored week \"{}\" has {} days instead of {}; its rewards are chosen again", DAILY_REWARDS_DATA_KEY,
+                             days, DailyRewardWeekData::DAYS_IN_WEEK));
+    if (wrongLength || IsVersionChanged()) {
         DailyRewardCurrentWeekData = GetNewRewardWeekData(DailyRewardCurrentWeekData->FirstDay);
         SaveDailyRewardsData();
     }

@@ -159,13 +159,27 @@ TEST_F(PlayerState, AnUpdateIsNoFirstLaunchAndRollsTheStoredWeekAgain) {
     EXPECT_EQ(PlayerPrefs::GetString("version"), APP_VERSION);
 }
 
-TEST_F(PlayerState, TheSameVersionKeepsTheStoredWeek) {
+TEST_F(PlayerState, TheSameVersionKeepsTheStoredWeekUnlessItLacksDays) {
+    std::string fullWeek = R"({"FirstDay":8,"ChosenRewards":[)";
+    for (int i = 0; i < 7; ++i) fullWeek += std::string(i == 0 ? "" : ",") + R"({"Reward1":"Old","Reward2":""})";
+    fullWeek += "]}";
     PlayerPrefs::SetString("version", APP_VERSION);
-    PlayerPrefs::SetString("DailyRewardsData", R"({"FirstDay":8,"ChosenRewards":[{"Reward1":"Old","Reward2":""}]})");
+    PlayerPrefs::SetString("DailyRewardsData", fullWeek);
     PlayerPrefs::Save();
     ASSERT_NE(Start(), nullptr);
     EXPECT_TRUE(Data->FirstLaunch.Value());
     EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards[0].Reward1, "Old");
+    EXPECT_EQ(PlayerPrefs::GetString("DailyRewardsData"), fullWeek);
+
+    // A week of one day would leave the other six days without rewards: it is chosen again.
+    PlayerPrefs::SetString("DailyRewardsData", R"({"FirstDay":8,"ChosenRewards":[{"Reward1":"Old","Reward2":""}]})");
+    PlayerPrefs::Save();
+    ASSERT_NE(Restart(), nullptr);
+    ASSERT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 8);
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards[0].Reward1, "Day1Gift");
+    EXPECT_EQ(PlayerPrefs::GetString("DailyRewardsData"), engine::JsonSerializer::ToJson(*Data->DailyRewardCurrentWeekData));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored week \"DailyRewardsData\" has 1 days instead of 7"));
 }
 
 TEST_F(PlayerState, WeekMovesOnOnlyOnceItsDaysArePast) {
@@ -248,6 +262,24 @@ TEST_F(PlayerState, StoredRecordsAreRepairedAndSavedAtStartUp) {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Save();
     }
+}
+
+TEST_F(PlayerState, ARecordNamingAnotherContinentNeverOverwritesThatContinent) {
+    Continents = {ContinentSpec{0, 2, 2, 1}, ContinentSpec{1, 2, 2, 1}};
+    const std::string first = R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":1,"Money":77.0,)"
+                              R"("AreasData":[{},{}],"CitiesData":[{},{}],"RegionsData":[{}]})";
+    StoreRecord(0, first);
+    // Without its id the record of continent 1 reads as continent 0's.
+    StoreRecord(1, R"({"WasLaunchedBefore":true,"LastUnlockedArea":1,"Money":5.0,"AreasData":[{},{}],"CitiesData":[{},{}],"RegionsData":[{}]})");
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(Data->CCData->ContinentId, 1);
+    EXPECT_EQ(Data->GetSimplifiedContinentData(*Built[0])->Money, 77.0);
+    EXPECT_EQ(Data->GetSimplifiedContinentData(*Built[1])->Money, 5.0);
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[1]\" names continent 0"));
+    Data->SaveContinentData();
+    EXPECT_EQ(PlayerPrefs::GetString("CD[0]"), first);
+    EXPECT_EQ(StoredRecord(1).Money, 5.0);
+    EXPECT_EQ(StoredRecord(1).ContinentId, 1);
 }
 
 TEST_F(PlayerState, LegacyKeysMoveIntoTheFirstContinent) {
