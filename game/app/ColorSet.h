@@ -22,7 +22,8 @@ struct ColorSet {
     ConfigColor ContinentSelectionInactiveColor{0.0f, 0.0f, 0.0f, 0.0f};
     ConfigColor ContinentSelectionPreviewColor{0.0f, 0.0f, 0.0f, 0.0f};
     ConfigColor ContinentSelectionPreviewFillColor{0.0f, 0.0f, 0.0f, 0.0f};
-    ConfigMap<CountryColors, CountrySpriteColors> CountryColorsMap;
+    // Qualified: inside the class the member's name hides the enumeration's.
+    ConfigMap<game::CountryColors, CountrySpriteColors> CountryColors;
     ConfigColor RoadColor{1.0f, 1.0f, 1.0f, 1.0f};
     ConfigColor RoadBuildingColor{0.0f, 0.0f, 1.0f, 1.0f};
     ConfigColor RoadBuildingBlockedColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -38,7 +39,7 @@ struct ColorSet {
         v("ContinentSelectionInactiveColor", ContinentSelectionInactiveColor);
         v("ContinentSelectionPreviewColor", ContinentSelectionPreviewColor);
         v("ContinentSelectionPreviewFillColor", ContinentSelectionPreviewFillColor);
-        v("CountryColors", CountryColorsMap);
+        v("CountryColors", CountryColors);
         v("RoadColor", RoadColor);
         v("RoadBuildingColor", RoadBuildingColor);
         v("RoadBuildingBlockedColor", RoadBuildingBlockedColor);

@@ -6,8 +6,8 @@
 // objects and the two labels.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/input/EventTrigger.h"
 #include "engine/math/Vector.h"
+#include "framework/ui/Triggerable.h"
 #include "framework/utilities/MBWithLog.h"
 #include "game/world/WorldTextLabel.h"
 
@@ -22,8 +22,8 @@ public:
     engine::Handle<engine::GameObject> NotEnoughButtonObject;
     engine::Handle<WorldTextLabel> EnoughCostLabel;
     engine::Handle<WorldTextLabel> NotEnoughCostLabel;
-    engine::Handle<engine::EventTrigger> UnlockForMoneyButton;
-    engine::Handle<engine::EventTrigger> UnlockForFreeButton;
+    engine::Handle<tessmark::Triggerable> UnlockForMoneyButton;
+    engine::Handle<tessmark::Triggerable> UnlockForFreeButton;
     engine::Vector3 LockedDefaultScale;
     engine::Vector3 UnlockForMoneyDefaultScale;
     engine::Vector3 UnlockForFreeDefaultScale;

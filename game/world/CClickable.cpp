@@ -1,15 +1,15 @@
 #include "game/world/CClickable.h"
 
-#include "engine/core/GameObject.h"
+#include "game/world/MapTriggerable.h"
 
 namespace game {
 
 void CClickable::OnComponentCreation() {
-    engine::EventTrigger* trigger = GetGameObject()->GetComponent<engine::EventTrigger>();
-    if (trigger == nullptr) trigger = GetGameObject()->AddComponent<engine::EventTrigger>();
-    _triggerable = trigger;
-    trigger->AddEntry(engine::PointerEventKind::PointerClick,
-                      [this](engine::PointerEventData& eventData) { OnClicked.Execute(&eventData); });
+    _triggerable = MapTriggerable::Of(*GetGameObject());
+    engine::Handle<CClickable> self(this);
+    _triggerable->SetTrigger(engine::PointerEventKind::PointerClick, [self](engine::PointerEventData& eventData) {
+        if (self) self->OnClicked.Execute(&eventData);
+    });
 }
 
 } // namespace game

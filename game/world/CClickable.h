@@ -1,12 +1,12 @@
 #pragma once
-// Turns the pointer clicks on its object into OnClicked. The object carries the engine's pointer
-// event trigger; the entry is added when the component is created and lives as long as the object.
+// Turns the pointer clicks on its object into OnClicked. The entry goes on the object's Triggerable
+// (found, or added with its pointer event trigger, at creation) and lives as long as the object.
 // The event pointer is valid only during the call: handlers must not keep it.
 #include "engine/core/Handle.h"
-#include "engine/input/EventTrigger.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "framework/core/EntityComponent.h"
+#include "framework/ui/Triggerable.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ protected:
     void OnComponentCreation() override;
 
 private:
-    // The trigger on this object (found or added at creation) whose entries the component edits.
-    engine::Handle<engine::EventTrigger> _triggerable;
+    // The Triggerable of this object whose entries the component edits.
+    engine::Handle<tessmark::Triggerable> _triggerable;
 };
 
 } // namespace game

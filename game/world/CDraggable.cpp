@@ -1,17 +1,21 @@
 #include "game/world/CDraggable.h"
 
-#include "engine/core/GameObject.h"
+#include "game/world/MapTriggerable.h"
 
 namespace game {
 
 void CDraggable::OnComponentCreation() {
-    engine::EventTrigger* trigger = GetGameObject()->GetComponent<engine::EventTrigger>();
-    if (trigger == nullptr) trigger = GetGameObject()->AddComponent<engine::EventTrigger>();
-    _triggerable = trigger;
+    _triggerable = MapTriggerable::Of(*GetGameObject());
+    engine::Handle<CDraggable> self(this);
+    auto forward = [self](engine::ReactiveCommand<engine::PointerEventData*> CDraggable::*command) {
+        return [self, command](engine::PointerEventData& e) {
+            if (self) (self.Get()->*command).Execute(&e);
+        };
+    };
     using Kind = engine::PointerEventKind;
-    trigger->AddEntry(Kind::BeginDrag, [this](engine::PointerEventData& e) { OnDragStarted.Execute(&e); });
-    trigger->AddEntry(Kind::Drag, [this](engine::PointerEventData& e) { OnDragged.Execute(&e); });
-    trigger->AddEntry(Kind::EndDrag, [this](engine::PointerEventData& e) { OnDragEnded.Execute(&e); });
+    _triggerable->SetTrigger(Kind::BeginDrag, forward(&CDraggable::OnDragStarted));
+    _triggerable->SetTrigger(Kind::Drag, forward(&CDraggable::OnDragged));
+    _triggerable->SetTrigger(Kind::EndDrag, forward(&CDraggable::OnDragEnded));
 }
 
 } // namespace game

@@ -1,12 +1,12 @@
 #pragma once
-// Turns the drags on its object into OnDragStarted, OnDragged and OnDragEnded, through the engine's
-// pointer event trigger of the object (entries added at creation, in that order). The event pointer
-// is valid only during the call: handlers must not keep it.
+// Turns the drags on its object into OnDragStarted, OnDragged and OnDragEnded, through the object's
+// Triggerable (found, or added with its pointer event trigger; entries added at creation, in that
+// order). The event pointer is valid only during the call: handlers must not keep it.
 #include "engine/core/Handle.h"
-#include "engine/input/EventTrigger.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "framework/core/EntityComponent.h"
+#include "framework/ui/Triggerable.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ protected:
     void OnComponentCreation() override;
 
 private:
-    engine::Handle<engine::EventTrigger> _triggerable;
+    engine::Handle<tessmark::Triggerable> _triggerable;
 };
 
 } // namespace game

@@ -24,6 +24,7 @@
 #include "game/world/CRegion.h"
 #include "game/world/MapLayers.h"
 #include "game/world/MapShapeRasterizer.h"
+#include "game/world/MapTriggerable.h"
 #include "game/world/WorldTextLabel.h"
 #include "game/world/map/ContinentMapLoader.h"
 #include "game/world/map/ContinentMapValidator.h"
@@ -198,7 +199,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         button->SetActive(false); // the region view shows it while the region is locked
         auto* unlock = button->AddComponent<CAreaUnlock>();
         AddPriceButton(button, *unlock, s, sprites.Button);
-        unlock->UnlockForMoneyButton = button->AddComponent<engine::EventTrigger>();
+        unlock->UnlockForMoneyButton = MapTriggerable::Of(*button);
         region->UnlockButton = unlock;
         regions.push_back(region);
     }
@@ -254,12 +255,12 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         GameObject* money = Child(icons, "UnlockForMoney");
         AddPriceButton(money, *unlock, s, sprites.Button);
         unlock->UnlockForMoneyGO = money;
-        unlock->UnlockForMoneyButton = money->AddComponent<engine::EventTrigger>();
+        unlock->UnlockForMoneyButton = MapTriggerable::Of(*money);
         GameObject* free = Child(icons, "UnlockForFree");
         AddSprite(free, sprites.Button, palette.ButtonEnough, kButtonOrder);
         free->AddComponent<engine::BoxCollider2D>()->SetSize(sprites.Button->WorldSize());
         unlock->UnlockForFreeGO = free;
-        unlock->UnlockForFreeButton = free->AddComponent<engine::EventTrigger>();
+        unlock->UnlockForFreeButton = MapTriggerable::Of(*free);
         for (GameObject* icon : {lock, money, free}) icon->SetActive(false);
         area->AreaUnlock = unlock;
 

@@ -5,6 +5,7 @@
 #include "engine/input/EventTrigger.h"
 #include "engine/reactive/Subject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/ui/Triggerable.h"
 #include "game/world/CArea.h"
 #include "game/world/CAreaUnlock.h"
 #include "game/world/CCity.h"
@@ -204,12 +205,13 @@ TEST_F(MapComponents, AnUnlockButtonKeepsTheScalesItsIconsHadWhenItWasCreated) {
     EXPECT_EQ(unlock->UnlockForFreeDefaultScale, (Vector3{}));
 }
 
-TEST_F(MapComponents, ClickAndDragUseTheObjectsOwnTriggerAndAddTheirEntriesOnce) {
+TEST_F(MapComponents, ClickAndDragAddTheirEntriesOnceThroughTheObjectsOneTriggerable) {
     GameObject* object = GameObject::Create("City");
     auto* trigger = object->AddComponent<engine::EventTrigger>();
     auto* clickable = object->AddComponent<CClickable>();
-    object->AddComponent<CDraggable>();
+    auto* draggable = object->AddComponent<CDraggable>();
     EXPECT_EQ(object->GetComponents<engine::EventTrigger>().size(), 1u);
+    ASSERT_EQ(object->GetComponents<tessmark::Triggerable>().size(), 1u) << "both share one Triggerable";
     EXPECT_EQ(trigger->EntryCount(engine::PointerEventKind::PointerClick), 1u);
     EXPECT_EQ(trigger->EntryCount(engine::PointerEventKind::BeginDrag), 1u);
     EXPECT_EQ(trigger->EntryCount(engine::PointerEventKind::Drag), 1u);
@@ -221,9 +223,19 @@ TEST_F(MapComponents, ClickAndDragUseTheObjectsOwnTriggerAndAddTheirEntriesOnce)
     engine::PointerEventData data;
     data.Position = {12.0f, 34.0f};
     engine::Vector2 seen;
+    int dragsEnded = 0;
     clickable->OnClicked.Subscribe([&](engine::PointerEventData* e) { seen = e->Position; });
+    draggable->OnDragEnded.Subscribe([&](engine::PointerEventData*) { ++dragsEnded; });
     trigger->OnPointerClick(data);
+    trigger->OnEndDrag(data);
     EXPECT_EQ(seen, (engine::Vector2{12.0f, 34.0f})) << "the command carries the pointer event";
+    EXPECT_EQ(dragsEnded, 1);
+
+    // The map rules edit these entries at run time through the same Triggerable.
+    object->GetComponent<tessmark::Triggerable>()->RemoveTrigger(engine::PointerEventKind::PointerClick);
+    seen = {};
+    trigger->OnPointerClick(data);
+    EXPECT_EQ(seen, (engine::Vector2{})) << "a removed entry no longer fires";
 }
 
 TEST_F(MapComponents, CitiesByIdFindsEachCityOnceAndADestroyedCityReadsAsMissing) {
