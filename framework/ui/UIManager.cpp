@@ -222,26 +222,29 @@ engine::Task<void> UIManager::CreateEntities() {
     }
 }
 
-engine::GameObject* UIManager::Instantiate(const UITemplate& prefab) {
+template <class T>
+T* UIManager::Instantiate(const UITemplate& prefab, const char* required) {
     engine::GameObject* object = engine::GameObject::Create(prefab.Name, _defaultEntitiesParent.Get());
     object->Layer = kUiLayer;
-    // Built inactive, so every component is in place before the first Awake.
+    // Built inactive, so every component is in place before the first Awake; a template whose root
+    // lacks the component its list needs is dropped before anything of it wakes.
     object->SetActive(false);
     prefab.Build(*object);
+    if (object->GetComponent<T>() == nullptr) {
+        LogError(fmt::format("{} has no {} on its root; nothing is created.", prefab.Name, required));
+        engine::Object::DestroyImmediate(object);
+        return nullptr;
+    }
     object->SetActive(true);
     OptionalLog(fmt::format("{} => instantiated at {} -> frame = {}", prefab.Name, engine::Time::RealtimeSinceStartup(),
                             engine::Time::FrameCount()));
-    return object;
+    return object->GetComponent<T>();
 }
 
 void UIManager::CreateEntity(const UITemplate& prefab) {
-    engine::GameObject* object = Instantiate(prefab);
-    UIEntity* entity = object->GetComponent<UIEntity>();
-    if (entity == nullptr) {
-        LogError(fmt::format("{} has no UIEntity on its root; nothing is created.", prefab.Name));
-        engine::Object::DestroyImmediate(object);
-        return;
-    }
+    UIEntity* entity = Instantiate<UIEntity>(prefab, "UIEntity");
+    if (entity == nullptr) return;
+    engine::GameObject* object = entity->GetGameObject();
     const TypeKey type = ClassOf(entity);
 
     // The layer of the nearest kind in the entity's ancestry.
@@ -260,13 +263,9 @@ void UIManager::CreateEntity(const UITemplate& prefab) {
 
 void UIManager::CreateTransition(const std::string& key, const UITemplate& prefab) {
     if (!prefab) return;
-    engine::GameObject* object = Instantiate(prefab);
-    UITransition* transition = object->GetComponent<UITransition>();
-    if (transition == nullptr) {
-        LogError(fmt::format("{} has no UITransition on its root; nothing is created.", prefab.Name));
-        engine::Object::DestroyImmediate(object);
-        return;
-    }
+    UITransition* transition = Instantiate<UITransition>(prefab, "UITransition");
+    if (transition == nullptr) return;
+    engine::GameObject* object = transition->GetGameObject();
     for (const LayerSlot& slot : _showHierarchy) {
         if (slot.Type.Holds(transition) && slot.Object) {
             object->SetParent(slot.Object.Get());

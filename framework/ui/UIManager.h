@@ -182,7 +182,10 @@ private:
     engine::Task<void> CreateEntities();
     void CreateEntity(const UITemplate& prefab);
     void CreateTransition(const std::string& key, const UITemplate& prefab);
-    engine::GameObject* Instantiate(const UITemplate& prefab);
+    // The template's object under the default parent and its root's T, or nullptr (logged, and
+    // nothing left behind) when the root carries no T.
+    template <class T>
+    T* Instantiate(const UITemplate& prefab, const char* required);
     void AddEntity(TypeKey type, UIEntity* entity);
     engine::Task<void> RegisterAfterCreation(TypeKey type, engine::Handle<UIEntity> entity);
     bool IsRegisteredOrPending(TypeKey type) const;

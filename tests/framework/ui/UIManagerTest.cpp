@@ -84,6 +84,30 @@ TEST_F(UIManagerCreation, StartUpEntriesComeFirstAndTheOthersFollowOnePerFrameAf
     EXPECT_NE(Get<WindowA>(), nullptr);
 }
 
+// Counts the components of its kind that woke up.
+class WakeCounter : public engine::Component {
+public:
+    static inline int Awakened = 0;
+    void Awake() override { ++Awakened; }
+};
+
+TEST_F(UIManagerCreation, TemplateWithoutItsRootComponentCreatesNothingAndWakesNothing) {
+    auto stray = [](std::string name) {
+        return UITemplate{name, [](GameObject& root) {
+                              root.AddComponent<engine::RectTransform>();
+                              root.AddComponent<WakeCounter>();
+                          }};
+    };
+    WakeCounter::Awakened = 0;
+    StartUI(StartUpConfig({stray("NotAnEntity")}, {{"CrossFade", stray("NotATransition")}}));
+    EXPECT_EQ(WakeCounter::Awakened, 0);
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "NotAnEntity has no UIEntity on its root"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "NotATransition has no UITransition on its root"));
+    EXPECT_TRUE(Manager->DefaultEntitiesParent()->GetChildren().empty());
+    EXPECT_EQ(Manager->FindTransition("CrossFade"), nullptr);
+    EXPECT_EQ(engine::FindGameObject("NotAnEntity"), nullptr);
+}
+
 TEST_F(UIManagerCreation, WithoutAConfigurationTheManagerLogsAndRemovesItself) {
     GameObject* ui = GameObject::Create("UI");
     ui->AddComponent<UIManager>();
