@@ -372,8 +372,9 @@ void MData::TryLoadDailyRewardsData() {
     }
     std::optional<DailyRewardWeekData> stored = ReadStoredRecord<DailyRewardWeekData>(DAILY_REWARDS_DATA_KEY);
     if (!stored.has_value() || stored->FirstDay < 1) {
-        // Unreadable (already reported): a week is only a choice of rewards, so it is chosen again.
-        DailyRewardCurrentWeekData.reset();
+        // Unreadable (already reported): a week is only a choice of rewards, so it is chosen again,
+        // for the week the player has reached, not for the first one.
+        DailyRewardCurrentWeekData = DailyRewardWeekData{};
         CheckForWeekDataUpdate();
         return;
     }

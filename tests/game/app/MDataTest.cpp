@@ -182,6 +182,19 @@ TEST_F(PlayerState, TheSameVersionKeepsTheStoredWeekUnlessItLacksDays) {
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored week \"DailyRewardsData\" has 1 days instead of 7"));
 }
 
+TEST_F(PlayerState, AnUnreadableWeekIsChosenAgainForTheDayReached) {
+    PlayerPrefs::SetString("version", APP_VERSION);
+    PlayerPrefs::SetInt("DailyRewardCurrentDay", 20);
+    PlayerPrefs::SetString("DailyRewardsData", "{\"FirstDay\":");
+    PlayerPrefs::Save();
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 15);
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+    EXPECT_EQ(PlayerPrefs::GetString("DailyRewardsData"), engine::JsonSerializer::ToJson(*Data->DailyRewardCurrentWeekData));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "DailyRewardsData.json.corrupt-"));
+}
+
 TEST_F(PlayerState, WeekMovesOnOnlyOnceItsDaysArePast) {
     ASSERT_NE(Start(), nullptr);
     struct Case {
