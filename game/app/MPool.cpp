@@ -69,9 +69,8 @@ engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Vector3 po
 
 engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
                                 engine::Transform* parent) {
-    engine::Transform* instance = Spawn(target, parent);
-    if (instance != nullptr) instance->SetPositionAndRotation(position, rotation);
-    return instance;
+    if (!_mainPool) return Spawn(target, static_cast<ObjectPool*>(nullptr));
+    return _mainPool->Spawn(target, position, rotation, parent);
 }
 
 engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Transform* parent,

@@ -9,6 +9,22 @@
 namespace game {
 
 engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Transform* parent) {
+    engine::GameObject* instance = Take(target, parent);
+    if (instance == nullptr) return nullptr;
+    instance->SetActive(true);
+    return instance->GetTransform();
+}
+
+engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Vector3 position,
+                                     engine::Quaternion rotation, engine::Transform* parent) {
+    engine::GameObject* instance = Take(target, parent);
+    if (instance == nullptr) return nullptr;
+    instance->GetTransform()->SetPositionAndRotation(position, rotation);
+    instance->SetActive(true);
+    return instance->GetTransform();
+}
+
+engine::GameObject* ObjectPool::Take(const ObjectTemplate& target, engine::Transform* parent) {
     if (!target) {
         engine::Log::Error("[ObjectPool]: Spawn of an empty template (no name or no build); nothing spawned",
                            GetGameObject());
@@ -22,8 +38,7 @@ engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Trans
     engine::Transform* transform = instance->GetTransform();
     transform->SetLocalPositionAndRotation(mark->_localPosition, mark->_localRotation);
     transform->SetLocalScale(mark->_localScale);
-    instance->SetActive(true);
-    return transform;
+    return instance;
 }
 
 bool ObjectPool::Despawn(engine::GameObject* instance) {

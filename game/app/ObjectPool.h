@@ -1,7 +1,8 @@
 #pragma once
 // A pool of reusable scene objects, placed on the pool's own object. Spawn takes an inactive
 // instance of the template (or builds one when none is free), moves it under the given parent (the
-// scene root when none), gives it the template's own local pose and activates it. Despawn
+// scene root when none), gives it the template's own local pose (or the world position and rotation
+// asked for, so the instance's enable already sees where it stands) and activates it. Despawn
 // deactivates an instance, moves it back under the pool's object and keeps it for the next Spawn.
 // Every instance carries a PooledInstance naming its pool and template, so an object that did not
 // come from this pool, or one already returned, is refused with a logged error and left as it is.
@@ -48,6 +49,8 @@ class ObjectPool final : public engine::Component {
 public:
     // The active instance's transform; nullptr (logged) for an empty template.
     engine::Transform* Spawn(const ObjectTemplate& target, engine::Transform* parent = nullptr);
+    engine::Transform* Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
+                             engine::Transform* parent = nullptr);
     // False (logged) when the object is not a spawned instance of this pool.
     bool Despawn(engine::GameObject* instance);
 
@@ -56,6 +59,8 @@ public:
     size_t CountCreated() const;
 
 private:
+    // The inactive instance under its parent at the template's local pose; nullptr for an empty template.
+    engine::GameObject* Take(const ObjectTemplate& target, engine::Transform* parent);
     engine::GameObject* Create(const ObjectTemplate& target);
     engine::GameObject* TakeFree(const std::string& templateName);
 

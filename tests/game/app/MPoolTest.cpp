@@ -18,12 +18,17 @@ using engine::Quaternion;
 using engine::Vector3;
 using engine::test::TestApp;
 
-// Counts its enables and disables, to show what a pooled object lives through.
+// Counts its enables and disables, to show what a pooled object lives through, and where it stood
+// when it was last enabled.
 class Lifecycle : public engine::Component {
 public:
     int Enables = 0;
     int Disables = 0;
-    void OnEnable() override { ++Enables; }
+    Vector3 PositionAtEnable;
+    void OnEnable() override {
+        ++Enables;
+        PositionAtEnable = GetTransform()->GetPosition();
+    }
     void OnDisable() override { ++Disables; }
 };
 
@@ -90,6 +95,11 @@ TEST_F(Pools, EverySpawnOverloadPlacesTheInstanceAsAsked) {
     engine::Transform* world = manager->Spawn(label, Vector3{1, 2, 3}, Quaternion::Euler(0, 0, 45), parent->GetTransform());
     EXPECT_EQ(world->GetParent(), parent->GetTransform());
     EXPECT_NEAR((world->GetPosition() - Vector3{1, 2, 3}).Magnitude(), 0.0f, 1e-4f);
+    // The instance is already in place when its components are enabled (an effect starting there).
+    EXPECT_NEAR((world->GetComponent<Lifecycle>()->PositionAtEnable - Vector3{1, 2, 3}).Magnitude(), 0.0f, 1e-4f);
+    engine::Transform* facade = Pool::Spawn(label, Vector3{-4, 0, 0}, Quaternion::Identity());
+    ASSERT_NE(facade, nullptr);
+    EXPECT_EQ(facade->GetComponent<Lifecycle>()->PositionAtEnable, (Vector3{-4, 0, 0}));
 
     // Local coordinates count from the parent, whatever the template's own position.
     engine::Transform* local = manager->Spawn(label, parent->GetTransform(), Vector3{1, 0, 0}, Quaternion::Identity());
