@@ -33,9 +33,11 @@ void SetAlpha(const Groups& groups, float alpha) {
         if (engine::CanvasGroup* group = handle.Get()) group->Alpha = alpha;
 }
 
-// The members of a group fade side by side over the same time, so one interpolation drives all.
+// The members of a group fade side by side over the same time, so one interpolation drives all;
+// a group without members has ended at once (a first window has no old side to wait for).
 // Not a coroutine itself: the interpolation's own frame keeps the group.
 engine::Task<void> FadeGroup(Groups groups, float duration, bool fadeOut, engine::CancellationToken token) {
+    if (groups.empty()) return engine::Tasks::CompletedTask();
     return CorCol::LerpValue01(duration, TimeScaleType::NORMAL, [groups = std::move(groups), fadeOut](float v) {
         const float c = std::clamp(v, 0.0f, 1.0f);
         SetAlpha(groups, fadeOut ? 1.0f - c : c);

@@ -191,6 +191,18 @@ TEST_F(WindowTransitions, CrossFadeSettingsMoveTheSignals) {
     }
 }
 
+TEST_F(WindowTransitions, CrossFadeWithNothingToFadeOutSignalsTheCloseAtOnce) {
+    StartUI(StartUpConfig({EntityTemplate<WindowA>("WindowA")}, {{"CrossFade", UITCrossFade::MakeTemplate("CrossFadeTransition")}}));
+    Manager->FadeOut(0.0f).Forget();
+    WatchSignals("CrossFade");
+    Task<void> change = UIM::ShowWindowWithTransition<WindowA>("CrossFade");
+    EXPECT_EQ(CloseAt, 0.0) << "no current window and no departing panel: nothing to wait for";
+    EXPECT_NEAR(RunToEnd(change), 1.0, 3 * kFrame);
+    EXPECT_NEAR(OpenAt, 0.0, 2 * kFrame);
+    EXPECT_TRUE(Shown(Get<WindowA>()));
+    EXPECT_EQ(AlphaOf(Get<WindowA>()), 1.0f);
+}
+
 TEST_F(WindowTransitions, UnknownKeyLogsAndChangesWindowsPlainly) {
     Start();
     Task<void> change = Get<WindowB>()->ShowWithTransition("Iris");
