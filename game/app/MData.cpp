@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -374,8 +375,9 @@ void MData::TryLoadDailyRewardsData() {
     if (!stored.has_value() || stored->FirstDay < 1) {
         // Unreadable (already reported): a week is only a choice of rewards, so it is chosen again,
         // for the week the player has reached, not for the first one.
-        DailyRewardCurrentWeekData = DailyRewardWeekData{};
-        CheckForWeekDataUpdate();
+        const int reached = ((DailyRewardCurrentDay.Value() - 1) / DailyRewardWeekData::DAYS_IN_WEEK) * DailyRewardWeekData::DAYS_IN_WEEK;
+        DailyRewardCurrentWeekData = GetNewRewardWeekData(std::max(reached, 0) + 1);
+        SaveDailyRewardsData();
         return;
     }
     DailyRewardCurrentWeekData = std::move(stored);

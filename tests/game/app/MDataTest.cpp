@@ -183,15 +183,24 @@ TEST_F(PlayerState, TheSameVersionKeepsTheStoredWeekUnlessItLacksDays) {
 }
 
 TEST_F(PlayerState, AnUnreadableWeekIsChosenAgainForTheDayReached) {
-    PlayerPrefs::SetString("version", APP_VERSION);
-    PlayerPrefs::SetInt("DailyRewardCurrentDay", 20);
-    PlayerPrefs::SetString("DailyRewardsData", "{\"FirstDay\":");
-    PlayerPrefs::Save();
-    ASSERT_NE(Start(), nullptr);
-    ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
-    EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 15);
-    EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
-    EXPECT_EQ(PlayerPrefs::GetString("DailyRewardsData"), engine::JsonSerializer::ToJson(*Data->DailyRewardCurrentWeekData));
+    struct Case {
+        const char* Stored;
+        int CurrentDay;
+        int ExpectedFirstDay;
+    } cases[] = {{"{\"FirstDay\":", 20, 15}, {R"({"FirstDay":0,"ChosenRewards":[]})", 7, 1}, {"[]", -20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("version", APP_VERSION);
+        PlayerPrefs::SetInt("DailyRewardCurrentDay", c.CurrentDay);
+        PlayerPrefs::SetString("DailyRewardsData", c.Stored);
+        PlayerPrefs::Save();
+        ASSERT_NE(Restart(), nullptr);
+        ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
+        EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, c.ExpectedFirstDay);
+        EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+        EXPECT_EQ(PlayerPrefs::GetString("DailyRewardsData"), engine::JsonSerializer::ToJson(*Data->DailyRewardCurrentWeekData));
+    }
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "DailyRewardsData.json.corrupt-"));
 }
 
