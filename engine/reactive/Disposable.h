@@ -55,6 +55,8 @@ public:
         if (_node) _node->Dispose();
     }
     bool IsDisposed() const { return !_node || _node->IsDisposed(); }
+    // True only for the empty (default) handle, which names no subscription at all.
+    bool IsEmpty() const { return !_node; }
 
     // Puts this subscription into the bag and answers it again, so a chain can end with .AddTo(bag).
     Disposable AddTo(CompositeDisposable& bag) const;

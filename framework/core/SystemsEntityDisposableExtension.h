@@ -13,7 +13,9 @@ class SystemsEntityDisposableExtension {
 public:
     template <class T>
     static T AddToEntityDisposable(T disposable, OnEntitySystem* system, Entity* entity) {
-        if (disposable.IsDisposed()) {
+        // Only an empty handle is missing; a subscription that has already ended (its stream
+        // completed at once) is a real argument and is bound like any other.
+        if (disposable.IsEmpty()) {
             ArgumentError::Null("disposable");
             return disposable;
         }

@@ -327,6 +327,38 @@ TEST_F(EcsWorldTest, DisablingTheSystemEndsEntityBoundSubscriptionsWithoutUnregi
     EXPECT_TRUE(system->Initialized.Value());
 }
 
+TEST_F(EcsWorldTest, BindingRefusesOnlyAMissingArgumentNotASubscriptionThatHasAlreadyEnded) {
+    ESCities* system = AddTo<ESCities>("S");
+    Entity* a = City("A");
+    app.Step();
+    engine::Disposable ended = engine::Disposable::Create([] {});
+    ended.Dispose(); // as a stream that completed at once leaves it
+    struct Case {
+        const char* Name;
+        engine::Disposable Disposable;
+        OnEntitySystem* System;
+        Entity* Target;
+        const char* Refused; // the parameter named in the error, or nullptr
+    };
+    const Case cases[] = {
+        {"ended subscription", ended, system, a, nullptr},
+        {"empty handle", engine::Disposable(), system, a, "disposable"},
+        {"no system", engine::Disposable::Create([] {}), nullptr, a, "system"},
+        {"no entity", engine::Disposable::Create([] {}), system, nullptr, "entity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        app.ClearLogs();
+        SystemsEntityDisposableExtension::AddToEntityDisposable(c.Disposable, c.System, c.Target);
+        if (c.Refused == nullptr) {
+            EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+        } else {
+            EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
+            EXPECT_TRUE(app.HasLog(LogLevel::Error, std::string("Parameter name: ") + c.Refused));
+        }
+    }
+}
+
 TEST_F(EcsWorldTest, ReenabledSystemHearsOfEveryMemberAgainAndOnlyOnce) {
     ESCities* system = AddTo<ESCities>("S");
     City("A");
