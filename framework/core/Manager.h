@@ -31,23 +31,39 @@ protected:
 };
 
 namespace detail {
+// The class that declares a member, from a pointer to it (void for anything else, a static one say).
 template <class Member>
-struct MemberOwner;
+struct MemberOwner {
+    using Type = void;
+};
 template <class R, class C>
 struct MemberOwner<R C::*> {
     using Type = C;
 };
-} // namespace detail
 
-// True when class T itself declares a (public, not overloaded) member of that name. Inherited
-// members do not count: a member pointer names the class that declares the member.
-#define TESSMARK_DECLARES_OWN_MEMBER(T, name)                                                                 \
-    [] {                                                                                                      \
-        if constexpr (requires { &T::name; })                                                                 \
-            return std::is_same_v<typename ::tessmark::detail::MemberOwner<decltype(&T::name)>::Type, T>;     \
-        else                                                                                                  \
-            return false;                                                                                     \
-    }()
+// True when class T itself declares a (not overloaded) member of that name, public or protected.
+// Inherited members do not count: a member pointer names the class that declares the member. The
+// probe derives from T so that T's protected members can be named too (a final T is looked at
+// through its public members only); a private one cannot be named from outside T at all.
+struct NoProbeBase {};
+template <class T>
+struct DeclaredMembersProbe : std::conditional_t<std::is_final_v<T>, NoProbeBase, T> {
+    using Via = std::conditional_t<std::is_final_v<T>, T, DeclaredMembersProbe>;
+#define TESSMARK_DECLARES_OWN_MEMBER(name)                                                                        \
+    static constexpr bool Declares##name() {                                                                      \
+        if constexpr (requires { &Via::name; })                                                                   \
+            return std::is_same_v<typename MemberOwner<decltype(&Via::name)>::Type, T>;                           \
+        else                                                                                                      \
+            return false;                                                                                         \
+    }
+    TESSMARK_DECLARES_OWN_MEMBER(Start)
+    TESSMARK_DECLARES_OWN_MEMBER(Awake)
+    TESSMARK_DECLARES_OWN_MEMBER(OnEnable)
+    TESSMARK_DECLARES_OWN_MEMBER(OnDisable)
+    TESSMARK_DECLARES_OWN_MEMBER(OnDestroy)
+#undef TESSMARK_DECLARES_OWN_MEMBER
+};
+} // namespace detail
 
 template <class T>
 class Manager : public Manager<void> {
@@ -125,10 +141,10 @@ private:
 
     static void ReportProhibitedMethods() {
         // The engine's callbacks for start, creation, enable, disable and destroy, in that order.
+        using Members = detail::DeclaredMembersProbe<T>;
         constexpr bool declared[] = {
-            TESSMARK_DECLARES_OWN_MEMBER(T, Start),     TESSMARK_DECLARES_OWN_MEMBER(T, Awake),
-            TESSMARK_DECLARES_OWN_MEMBER(T, OnEnable),  TESSMARK_DECLARES_OWN_MEMBER(T, OnDisable),
-            TESSMARK_DECLARES_OWN_MEMBER(T, OnDestroy),
+            Members::DeclaresStart(),     Members::DeclaresAwake(),     Members::DeclaresOnEnable(),
+            Members::DeclaresOnDisable(), Members::DeclaresOnDestroy(),
         };
         constexpr const char* names[] = {"Start", "Awake", "OnEnable", "OnDisable", "OnDestroy"};
         for (size_t i = 0; i < std::size(names); ++i)
@@ -140,7 +156,5 @@ private:
     bool _skipRegistrationOnEnable = false;
     uint64_t _enableSerial = 0;
 };
-
-#undef TESSMARK_DECLARES_OWN_MEMBER
 
 } // namespace tessmark

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,17 @@ protected:
 };
 
 class MProhibited : public Manager<MProhibited> {
+public:
+    void Start() override {}
+};
+
+// Declared out of public sight: still the class's own, still reported.
+class MProhibitedProtected : public Manager<MProhibitedProtected> {
+protected:
+    void Start() override {}
+};
+
+class MProhibitedFinal final : public Manager<MProhibitedFinal> {
 public:
     void Start() override {}
 };
@@ -297,6 +309,25 @@ TEST(ManagersContainer, ProhibitedCallbackDeclaredByAManagerIsReportedAndTheMana
                                                 "; methodName = Start"));
     EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
     EXPECT_EQ(Managers::Resolve<MProhibited>(), manager);
+}
+
+TEST(ManagersContainer, ProhibitedCallbackIsReportedWhateverItsAccessAndForAFinalClass) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Spawn;
+    };
+    const Case cases[] = {
+        {"MProhibitedProtected", [] { Spawn<MProhibitedProtected>("Protected"); }},
+        {"MProhibitedFinal", [] { Spawn<MProhibitedFinal>("Final"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestApp app;
+        c.Spawn();
+        EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
+        EXPECT_TRUE(app.HasLog(LogLevel::Error, "[Manager]: Prohibited method declared! Manager = " + Full(c.Name) +
+                                                    "; methodName = Start"));
+    }
 }
 
 TEST(ManagersContainer, EveryProhibitedNameIsReportedInTheEnginesCallbackOrder) {
