@@ -1,6 +1,7 @@
 #include "engine/device/Reachability.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -15,6 +16,16 @@ namespace engine {
 namespace {
 
 std::optional<NetworkReachability> forced;
+
+// Reading the interfaces is a system call that allocates, and the game asks every frame. Phones
+// report the state from change events; once a second of real time is as fresh as that feels.
+constexpr double kMachineCheckSeconds = 1.0;
+struct MachineCheck {
+    bool Valid = false;
+    double ReadAt = 0.0;
+    NetworkReachability Answer = NetworkReachability::NotReachable;
+};
+MachineCheck machineCheck;
 
 bool IsRoutable(const sockaddr* address) {
     if (address == nullptr) return false;
@@ -51,7 +62,12 @@ std::optional<NetworkReachability> FromEnvironment() {
 NetworkReachability Reachability::Get() {
     if (forced) return *forced;
     if (auto fromEnvironment = FromEnvironment()) return *fromEnvironment;
-    return Classify(ReadInterfaces());
+    const double now = Time::RealtimeSinceStartup();
+    // A clock that went back (a test's new clock) reads again too.
+    if (!machineCheck.Valid || now - machineCheck.ReadAt >= kMachineCheckSeconds || now < machineCheck.ReadAt) {
+        machineCheck = {true, now, Classify(ReadInterfaces())};
+    }
+    return machineCheck.Answer;
 }
 
 void Reachability::SetOverride(std::optional<NetworkReachability> reachability) { forced = reachability; }
