@@ -2,17 +2,14 @@
 // A headless 200x400 device with one screen-overlay canvas at scale 1, so canvas units are device
 // pixels and a screen point (x, y) is device pixel (x, 400 - y). Helpers build UI the way screens do.
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontCache.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -38,25 +35,12 @@ protected:
     static constexpr int kHeight = 400;
 
     void SetUp() override {
-        Screen::Reset();
-        TextureCache::Clear();
-        RenderPipeline::Reset();
-        RenderDeviceOptions options;
-        options.Width = kWidth;
-        options.Height = kHeight;
-        options.Headless = true;
-        ASSERT_TRUE(Device.Open(options));
+        ASSERT_TRUE(OpenHeadlessScreen(Device, kWidth, kHeight));
         // No camera: the frame is cleared to black and only the canvas draws on it.
         RootCanvas = MakeCanvas("Canvas", 0);
     }
 
-    void TearDown() override {
-        SceneManager::Reset();
-        RenderPipeline::Reset();
-        FontCache::Clear();
-        Device.Close();
-        Screen::Reset();
-    }
+    void TearDown() override { CloseHeadlessScreen(Device); }
 
     Canvas* MakeCanvas(const char* name, int sortOrder) {
         GameObject* object = GameObject::Create(name);

@@ -3,13 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/FontCache.h"
 #include "game/app/AppLoader.h"
 #include "tests/game/app/AppStartFixture.h"
+#include "tests/support/HeadlessScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +27,10 @@ protected:
 
     void SetUp() override {
         AppStartFixture::SetUp();
-        engine::Screen::Reset();
-        engine::TextureCache::Clear();
-        engine::RenderPipeline::Reset();
-        engine::RenderDeviceOptions options;
-        options.Width = kWidth;
-        options.Height = kHeight;
-        options.Headless = true;
-        ASSERT_TRUE(Device.Open(options));
+        ASSERT_TRUE(engine::test::OpenHeadlessScreen(Device, kWidth, kHeight));
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::RenderPipeline::Reset();
-        engine::FontCache::Clear();
-        Device.Close();
-        engine::Screen::Reset();
+        engine::test::CloseHeadlessScreen(Device);
         AppStartFixture::TearDown();
     }
 

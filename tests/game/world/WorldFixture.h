@@ -2,15 +2,12 @@
 // A headless device and virtual clock for the map's scene objects, with a camera helper and the
 // switch that shows a built continent's map the way the continent system's Active look ends up.
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/FontCache.h"
 #include "game/world/CContinent.h"
+#include "tests/support/HeadlessScreen.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +40,10 @@ protected:
     explicit WorldFixture(int width = 200, int height = 400) : _width(width), _height(height) {}
 
     void SetUp() override {
-        engine::Screen::Reset();
-        engine::TextureCache::Clear();
-        engine::RenderPipeline::Reset();
-        engine::RenderDeviceOptions options;
-        options.Width = _width;
-        options.Height = _height;
-        options.Headless = true;
-        ASSERT_TRUE(Device.Open(options));
+        ASSERT_TRUE(engine::test::OpenHeadlessScreen(Device, _width, _height));
     }
 
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::RenderPipeline::Reset();
-        engine::FontCache::Clear();
-        Device.Close();
-        engine::Screen::Reset();
-    }
+    void TearDown() override { engine::test::CloseHeadlessScreen(Device); }
 
     engine::Camera* MakeCamera(engine::Vector2 at, float orthographicSize, engine::Color background) {
         engine::GameObject* object = engine::GameObject::Create("Camera");
