@@ -63,7 +63,8 @@ std::optional<DateTime> DateTime::FromBinary(int64_t data) {
         if (ticks > kTicksCeiling - TicksPerDay) ticks -= kTicksCeiling;
         ticks += LocalOffsetTicks();
         if (ticks < 0) ticks += TicksPerDay;
-        if (ticks > MaxTicks) return std::nullopt;
+        // West of UTC an instant just before year 1 still lies before the calendar.
+        if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
         return DateTime(ticks, DateTimeKind::Local);
     }
     if (ticks > MaxTicks) return std::nullopt;

@@ -257,8 +257,11 @@ TEST_F(DataManagerTest, StoredTextThatIsNoValueOfItsTypeIsLoggedGivesTheDefaultA
         const char* Key;
         const char* Text;
     };
+    // A local date whose UTC instant lies just before year 1, read five hours west of UTC, would
+    // begin before the calendar does.
+    App.Clock().SetLocalOffsetSeconds(-5 * 3600);
     const Case cases[] = {{"DateWords", "yesterday"}, {"DateTail", "123abc"}, {"DateHuge", "99999999999999999999"},
-                          {"DateOutOfCalendar", "4611686018427387903"}};
+                          {"DateOutOfCalendar", "4611686018427387903"}, {"DateBeforeYearOne", "-4611686882427387903"}};
     const DateTime fallback(kNewYearTicks, DateTimeKind::Utc);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Key);
