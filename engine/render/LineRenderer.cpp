@@ -73,7 +73,16 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     float length = _distance[total - 1];
     if (length <= 0.0f) return;
 
-    const Texture* texture = TextureRef ? TextureRef.get() : ShapeSprites::White().get();
+    const Material* material = SharedMaterial.get();
+    const Texture* texture = TextureRef                               ? TextureRef.get()
+                             : material != nullptr && material->MainTexture ? material->MainTexture.get()
+                                                                            : ShapeSprites::White().get();
+    const Color tint = material != nullptr ? material->GetColor() : Color::White();
+    Vector2 textureScale = TextureScale;
+    if (material != nullptr) {
+        const Vector2 shared = material->GetTextureScale("_MainTex");
+        textureScale = {textureScale.x * shared.x, textureScale.y * shared.y};
+    }
     list.SetTexture(texture);
     list.SetBlendMode(BlendMode::Blend);
     _strip.resize(total * 2);
@@ -98,13 +107,13 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
         }
         float t = _distance[i] / length;
         float halfWidth = std::max(Mathf::LerpUnclamped(StartWidth, EndWidth, t), 0.0f) * context.PixelsPerUnit * 0.5f;
-        Color32 color = Color::Lerp(StartColor, EndColor, t).ToColor32();
+        Color32 color = (Color::Lerp(StartColor, EndColor, t) * tint).ToColor32();
         float u = TextureMode == LineTextureMode::Stretch
-                      ? t * TextureScale.x
-                      : _distance[i] / std::max(halfWidth * 2.0f, 1e-3f) * TextureScale.x;
+                      ? t * textureScale.x
+                      : _distance[i] / std::max(halfWidth * 2.0f, 1e-3f) * textureScale.x;
         Vector2 offset = miter * (halfWidth * scale);
         _strip[i * 2] = {_device[i] + offset, color, {u, 0.0f}};
-        _strip[i * 2 + 1] = {_device[i] - offset, color, {u, TextureScale.y}};
+        _strip[i * 2 + 1] = {_device[i] - offset, color, {u, textureScale.y}};
     }
     // u runs one way along the line, so its ends are its extremes.
     float uEnd = _strip.back().Uv.x;

@@ -5,8 +5,11 @@
 // UseWorldSpace is false. With a texture, u runs along the line: Stretch spreads it once over the
 // whole line, Tile repeats it every width (times TextureScale.x); v runs across it. Where u passes
 // 1 the strip is cut at every whole u, so the texture repeats along the line.
+// Lines that should change together share a Material: its colour tints them, its texture stands
+// in when the line has none, and its "_MainTex" texture scale multiplies the line's own.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -28,6 +31,7 @@ public:
     std::shared_ptr<Texture> TextureRef;
     LineTextureMode TextureMode = LineTextureMode::Stretch;
     Vector2 TextureScale{1.0f, 1.0f};
+    std::shared_ptr<Material> SharedMaterial;
 
     void SetPositions(const std::vector<Vector3>& points) { _points = points; }
     void SetPosition(int index, Vector3 point);

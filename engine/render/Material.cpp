@@ -37,4 +37,15 @@ Color Material::GetColor(std::string_view name) const {
 
 bool Material::HasColor(std::string_view name) const { return FindNamed(_colors, name) != _colors.end(); }
 
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    auto it = FindNamed(_textureScales, name);
+    if (it != _textureScales.end()) it->second = scale;
+    else _textureScales.emplace_back(std::string(name), scale);
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    auto it = FindNamed(_textureScales, name);
+    return it != _textureScales.end() ? it->second : Vector2{1.0f, 1.0f};
+}
+
 } // namespace engine

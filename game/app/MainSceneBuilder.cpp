@@ -15,9 +15,78 @@
 #include "game/app/SharedManagersBuilder.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
+#include "game/map/CContinent.h"
 #include "game/map/ContinentSceneBuilder.h"
+#include "game/map/MapLayers.h"
+#include "game/world/MCamera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/input/PhysicsRaycaster.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "framework/ui/Triggerable.h"
+
+#include <algorithm>
 
 namespace game {
+namespace {
+
+// The input catcher lies behind every map object (a larger z is farther from the camera) and is
+// large enough to cover the view of every continent at its widest zoom.
+constexpr float kInputCatcherZ = 1.0f;
+constexpr float kInputCatcherSide = 4000.0f;
+// Margin around all continents for the selection view's bounds.
+constexpr float kSelectionBoundsMargin = 40.0f;
+
+tessmark::Triggerable* BuildInputCatcher(engine::Scene& scene) {
+    engine::GameObject* object = engine::GameObject::Create("InputCatcher", &scene);
+    object->Layer = MapLayers::InputCatcher;
+    object->GetTransform()->SetPosition({0.0f, 0.0f, kInputCatcherZ});
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({kInputCatcherSide, kInputCatcherSide});
+    object->AddComponent<engine::EventTrigger>();
+    return object->AddComponent<tessmark::Triggerable>();
+}
+
+// The selection's limits and bounds: every continent's selection view fits.
+void SetSelectionView(MCamera::SceneValues& values, const std::vector<CContinent*>& continents) {
+    bool any = false;
+    engine::Rect all;
+    float maxZoom = values.MinMaxContinentSelectZoomSize.y;
+    for (const CContinent* c : continents) {
+        if (c == nullptr) continue;
+        const engine::Rect& b = c->CameraBoundsRect;
+        if (!any) {
+            all = b;
+            any = true;
+        } else {
+            const float x0 = std::min(all.XMin(), b.XMin()), y0 = std::min(all.YMin(), b.YMin());
+            const float x1 = std::max(all.XMax(), b.XMax()), y1 = std::max(all.YMax(), b.YMax());
+            all = {x0, y0, x1 - x0, y1 - y0};
+        }
+        maxZoom = std::max(maxZoom, c->SelectionZoom);
+    }
+    if (!any) return;
+    values.ContinentSelectCameraBoundsRect = {all.x - kSelectionBoundsMargin, all.y - kSelectionBoundsMargin,
+                                              all.width + 2.0f * kSelectionBoundsMargin, all.height + 2.0f * kSelectionBoundsMargin};
+    values.MinMaxContinentSelectZoomSize = {values.MinMaxContinentSelectZoomSize.x, maxZoom};
+}
+
+MCamera* BuildMapCamera(engine::GameObject* managers, const MCamera::SceneValues& sceneValues) {
+    engine::GameObject* object = engine::GameObject::Create("MCamera", managers);
+    object->Tag = "MainCamera";
+    object->GetTransform()->SetPosition({0.0f, 0.0f, MCamera::CAMERA_Z});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->OrthographicSize = sceneValues.MinMaxContinentSelectZoomSize.y;
+    object->AddComponent<engine::PhysicsRaycaster>()->EventMask = MapLayers::PointerEventsMask;
+    MCamera::SceneValues values = sceneValues;
+    values.MainCamera = camera;
+    auto* manager = object->AddComponent<MCamera>();
+    manager->SetUp(values);
+    return manager;
+}
+
+} // namespace
 
 void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& options) {
     engine::GameObject::Create("AppCore", &scene)->AddComponent<AppCore>();
@@ -33,8 +102,19 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     SharedManagersBuilder::Build(managers);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load());
 
+    engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
+    MCamera::SceneValues cameraValues;
+    cameraValues.InputCatcher = BuildInputCatcher(scene);
+    cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();
+    cameraValues.BorderSdfMaterial->Name = "CountryBorders";
+
     // The continents come before the managers start, so MData finds every one of them.
-    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);
+    if (options.Continents) {
+        ContinentSceneBuilder builder;
+        builder.SetBorderMaterial(cameraValues.BorderSdfMaterial);
+        SetSelectionView(cameraValues, builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents);
+    }
+    BuildMapCamera(managers, cameraValues);
     managers->SetActive(true);
 }
 

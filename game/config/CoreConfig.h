@@ -12,7 +12,7 @@ namespace game {
 
 struct CoreConfig {
     std::string RoadPrefab;
-    int RoadClicksLM = 0;
+    int RoadClicksLM = 1 << 10; // the road tap colliders' layer
     int ShowUpgradeButtonsFromLevel = 1;
     int ShowDelayedUiPanelsFromLevel = 2;
     int GlobalLevelToShowContinentsButton = 90;
@@ -40,7 +40,9 @@ struct CoreConfig {
     float OfflineIncomePerSecond = 0.3f;
     int OfflineIncomeMinInterval = 600;  // s away before away income is offered
     int OfflineIncomeMaxInterval = 7200; // s of away time paid at most
-    float MaxExperienceAfterIncomeApply = 0.95f;
+    float ExperienceForMaxIncome = 0.5f;            // share of a level a full away payment adds
+    float ExperienceForMaxIncomeMultiplied = 0.75f; // the same after the rewarded x3
+    float MaxExperienceAfterIncomeApply = 0.95f;    // away experience never fills a level past it
     float InterstitialAdsInterval = 70.0f;
     float InterstitialAdsTimerShowDuration = 2.0f;
     float InterstitialFailedRetryDelay = 5.0f;
@@ -50,6 +52,10 @@ struct CoreConfig {
     int DailyRewardTimeSkipForAd = 7200;
     float AdIncomePerSecond = 0.3f;
     int StartContinentId = 0;
+
+    // Puts back the default of every value that would break the game (a maximum away time of 0 or
+    // less, an experience cap outside 0..1), logging each as "<fileName>: <field> ...".
+    void ValidateRanges(const std::string& fileName);
 
     template <class Visitor>
     void VisitFields(Visitor& v) {
@@ -82,6 +88,8 @@ struct CoreConfig {
         v("OfflineIncomePerSecond", OfflineIncomePerSecond);
         v("OfflineIncomeMinInterval", OfflineIncomeMinInterval);
         v("OfflineIncomeMaxInterval", OfflineIncomeMaxInterval);
+        v("ExperienceForMaxIncome", ExperienceForMaxIncome);
+        v("ExperienceForMaxIncomeMultiplied", ExperienceForMaxIncomeMultiplied);
         v("MaxExperienceAfterIncomeApply", MaxExperienceAfterIncomeApply);
         v("InterstitialAdsInterval", InterstitialAdsInterval);
         v("InterstitialAdsTimerShowDuration", InterstitialAdsTimerShowDuration);

@@ -9,6 +9,7 @@ MConfig::AssetRefs MConfig::LoadAssetRefs() {
     refs.Dev = ConfigAssets::Load<DevConfig>("DevConfig");
     if (auto core = ConfigAssets::Load<CoreConfig>("CoreConfig")) {
         core->EarlyGameBoostCurve.SortKeys();
+        core->ValidateRanges("CoreConfig.json");
         refs.Core = core;
     }
     refs.Features = ConfigAssets::Load<FeaturesConfig>("FeaturesConfig");

@@ -1,5 +1,7 @@
 #include "game/map/ContinentSceneBuilder.h"
 
+#include "game/map/BorderSdfDrawing.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -358,6 +360,9 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         line->SortingOrder = kBorderOrder;
         continent->CountryBorderSRs.emplace_back(line);
     }
+    if (_borderMaterial)
+        borders->AddComponent<BorderSdfDrawing>()->SetUp(_borderMaterial, continent->CountryBorderSRs, s.BorderWidth,
+                                                         palette.CountryBorder);
 
     // The cover: the land's silhouette, with the progress fill over it (scaled up from the bottom).
     GameObject* cover = Child(root, "Cover");

@@ -33,6 +33,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 class Sprite;
 }
 
@@ -102,11 +103,14 @@ public:
     CPairedRoad* BuildRoadTemplate(engine::GameObject* parent = nullptr, engine::Scene* scene = nullptr) const;
 
     const ContinentSceneSettings& Settings() const { return _settings; }
+    // The shared material the map camera drives; the borders built after this read it.
+    void SetBorderMaterial(std::shared_ptr<const engine::Material> material) { _borderMaterial = std::move(material); }
 
 private:
     struct SharedSprites;
     ContinentSceneSettings _settings;
     std::unique_ptr<SharedSprites> _sprites;
+    std::shared_ptr<const engine::Material> _borderMaterial;
 };
 
 } // namespace game

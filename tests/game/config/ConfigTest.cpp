@@ -88,6 +88,35 @@ TEST_F(ConfigFolder, AWrongTypeNamesTheFileAndTheFieldAndKeepsThatDefault) {
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "CoreConfig.json: MinMaxCarDelay.y"));
 }
 
+TEST_F(ConfigFolder, AwayIncomeValuesThatWouldBreakPaymentsAreNamedAndGetTheirDefaults) {
+    struct Case {
+        const char* Json;
+        const char* Field; // nullptr: accepted as written
+        int MaxInterval;
+        float MaxExperience;
+    };
+    const Case cases[] = {
+        {R"({"OfflineIncomeMaxInterval": 0})", "CoreConfig.json: OfflineIncomeMaxInterval", 7200, 0.95f},
+        {R"({"OfflineIncomeMaxInterval": -60})", "CoreConfig.json: OfflineIncomeMaxInterval", 7200, 0.95f},
+        {R"({"MaxExperienceAfterIncomeApply": 1.5})", "CoreConfig.json: MaxExperienceAfterIncomeApply", 7200, 0.95f},
+        {R"({"MaxExperienceAfterIncomeApply": -0.1})", "CoreConfig.json: MaxExperienceAfterIncomeApply", 7200, 0.95f},
+        {R"({"MaxExperienceAfterIncomeApply": 1, "OfflineIncomeMaxInterval": 60})", nullptr, 60, 1.0f},
+    };
+    for (const Case& c : cases) {
+        app.ClearLogs();
+        WriteRequired("CoreConfig");
+        Write("CoreConfig", c.Json);
+        const MConfig::AssetRefs refs = MConfig::LoadAssetRefs();
+        ASSERT_NE(refs.Core, nullptr);
+        EXPECT_EQ(refs.Core->OfflineIncomeMaxInterval, c.MaxInterval) << c.Json;
+        EXPECT_FLOAT_EQ(refs.Core->MaxExperienceAfterIncomeApply, c.MaxExperience) << c.Json;
+        if (c.Field != nullptr)
+            EXPECT_TRUE(app.HasLog(LogLevel::Error, c.Field)) << c.Json;
+        else
+            EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u) << c.Json;
+    }
+}
+
 TEST_F(ConfigFolder, MalformedJsonIsReportedAndEveryDefaultStays) {
     Write("FeaturesConfig", R"({"EnableRoadsManagement": true,)");
     auto features = ConfigAssets::Load<FeaturesConfig>("FeaturesConfig");

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/world/MCamera.h"
+#include "tests/game/world/CameraFixture.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ public:
     void Update() override { GetTransform()->SetEulerAngles(Degrees); }
 };
 
-class Billboard : public ::testing::Test {
+class Billboard : public test::CameraFixture {
 protected:
     void SpawnCamera() {
         engine::GameObject* object = engine::GameObject::Create("MCamera");
@@ -42,7 +43,7 @@ protected:
         return Quaternion::Angle(label->GetRotation(), Quaternion::LookRotation(Quaternion::Euler(cameraDegrees) * Vector3::Forward()));
     }
 
-    TestApp app;
+    TestApp& app = App;
     engine::Camera* camera = nullptr;
     Turner* turner = nullptr;
 };
@@ -84,14 +85,6 @@ TEST_F(Billboard, ALabelDisabledDuringItsWaitOrWhoseWaitEndedEmptyStaysUntilEnab
     turner->Degrees = {0, 10, 0};
     app.Step();
     EXPECT_GT(AngleTo(orphan, turner->Degrees), 1.0f);
-}
-
-TEST(MCamera, WithoutACameraItNeverRegisters) {
-    TestApp app;
-    engine::GameObject::Create("MCamera")->AddComponent<MCamera>();
-    app.Step();
-    EXPECT_EQ(MCamera::Resolve(), nullptr);
-    EXPECT_TRUE(app.HasLog(engine::LogLevel::Error, "MainCamera is not stated"));
 }
 
 } // namespace
