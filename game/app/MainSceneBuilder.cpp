@@ -16,6 +16,11 @@
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
 #include "game/map/ContinentSceneBuilder.h"
+#include "game/progression/MGiftFxSpawn.h"
+#include "game/progression/MMissions.h"
+#include "game/screens/ScreenTemplates.h"
+#include "game/services/MAnalytics.h"
+#include "game/world/MMeta.h"
 
 namespace game {
 
@@ -31,7 +36,13 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     SharedManagersBuilder::Build(managers);
-    tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load());
+    engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
+    engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
+    engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+    tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
+    ScreenTemplates::AddTo(templates);
+    tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));
 
     // The continents come before the managers start, so MData finds every one of them.
     if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);
