@@ -28,6 +28,11 @@
 #include "framework/ui/Triggerable.h"
 
 #include <algorithm>
+#include "game/progression/MGiftFxSpawn.h"
+#include "game/progression/MMissions.h"
+#include "game/screens/ScreenTemplates.h"
+#include "game/services/MAnalytics.h"
+#include "game/world/MMeta.h"
 
 namespace game {
 namespace {
@@ -100,7 +105,13 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     SharedManagersBuilder::Build(managers);
-    tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load());
+    engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
+    engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
+    engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+    tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
+    ScreenTemplates::AddTo(templates);
+    tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));
 
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
     MCamera::SceneValues cameraValues;
