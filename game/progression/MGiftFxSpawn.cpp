@@ -10,4 +10,10 @@ engine::Task<void> MGiftFxSpawn::SpawnKeysFx(engine::Transform* fromT, int count
     co_await engine::Tasks::Delay(AnimationDuration, engine::DelayType::Unscaled, engine::Tasks::DestroyToken(this));
 }
 
+engine::Task<void> MGiftFxSpawn::SpawnMoneyFx(engine::Transform* fromT, int amount) {
+    (void)fromT;
+    (void)amount;
+    co_await engine::Tasks::Delay(AnimationDuration, engine::DelayType::Unscaled, engine::Tasks::DestroyToken(this));
+}
+
 } // namespace game

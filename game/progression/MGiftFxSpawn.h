@@ -1,5 +1,5 @@
 #pragma once
-// The flying-reward effects. SpawnKeysFx flies key icons from a point of the scene to the top bar's
+// The flying-reward effects. SpawnKeysFx (and SpawnMoneyFx for money) flies key icons from a point of the scene to the top bar's
 // key icon over AnimationDuration and completes after that same time; it grants nothing, the caller
 // adds the keys once it completes. KeysTarget is the top bar's key icon, set by the top bar when it
 // is built; without it there is nowhere to fly to and the economy adds keys at once. Until the flying-items overlay exists the flight is only its
@@ -20,6 +20,8 @@ public:
     bool HasKeysTarget() const { return static_cast<bool>(KeysTarget); }
 
     engine::Task<void> SpawnKeysFx(engine::Transform* fromT, int count);
+    // The same for money icons flying to the top bar's money icon; the caller pays afterwards.
+    engine::Task<void> SpawnMoneyFx(engine::Transform* fromT, int amount);
 };
 
 } // namespace game

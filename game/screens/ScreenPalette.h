@@ -22,6 +22,11 @@ public:
     static engine::Color Accent() { return engine::Color::FromBytes(245, 164, 66); }
     static engine::Color Go() { return engine::Color::FromBytes(63, 178, 79); }
     static engine::Color LightText() { return engine::Color::White(); }
+    static engine::Color Background() { return engine::Color::FromBytes(30, 50, 70); }
+    static engine::Color Disabled() { return engine::Color::FromBytes(154, 154, 154); }
+    static engine::Color Warning() { return engine::Color::FromBytes(224, 72, 62); }
+    static engine::Color SecondaryText() { return engine::Color::FromBytes(200, 214, 229); }
+    static engine::Color Dim() { return {0.0f, 0.0f, 0.0f, 0.45f}; }
 };
 
 } // namespace game

@@ -1,9 +1,29 @@
 #include "game/screens/ScreenTemplates.h"
 
+#include "game/screens/UIPAdBannerBackground.h"
 #include "game/screens/UIPBoosterTimer.h"
+#include "game/screens/UIPCityUpgradePopup.h"
+#include "game/screens/UIPCostPopup.h"
+#include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPInGameTopPanel.h"
+#include "game/screens/UIPOfflineIncomePopup.h"
+#include "game/screens/UIWContinentSelection.h"
+#include "game/screens/UIWEmptyLoading.h"
+#include "game/screens/UIWGameplay.h"
 
 namespace game {
 
-void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) { library.Add(UIPBoosterTimer::MakeTemplate()); }
+void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
+    library.Add(UIPBoosterTimer::MakeTemplate());
+    library.Add(UIWEmptyLoading::MakeTemplate());
+    library.Add(UIWGameplay::MakeTemplate());
+    library.Add(UIWContinentSelection::MakeTemplate());
+    library.Add(UIPInGameTopPanel::MakeTemplate());
+    library.Add(UIPAdBannerBackground::MakeTemplate());
+    library.Add(UIPOfflineIncomePopup::MakeTemplate());
+    library.Add(UIPCityUpgradePopup::MakeTemplate());
+    library.Add(UIPDailyRewards::MakeTemplate());
+    library.Add(UIPCostPopup::MakeTemplate());
+}
 
 } // namespace game

@@ -6,12 +6,16 @@
 // SDK's position code (0-2 top row, 3-5 middle, 6-8 bottom row; 7 bottom centre by default).
 // MaxSdkInitialised turns true once the ad-mediation start-up (consent included) has finished.
 // AdInProgress is true while an interstitial or rewarded advertisement covers the game (the map
-// stands still then); AdStarted fires as one begins to show.
+// stands still then); AdStarted fires as one begins to show. ShowRewarded shows a rewarded one and
+// answers whether the reward was earned: at once yes when the development switch turns ads off,
+// at once no when none is loaded; otherwise after the advertisement has closed or failed.
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/core/Manager.h"
 #include "game/services/AdType.h"
 #include "platform/ads/AdBanner.h"
+
+#include <string>
 
 namespace game {
 
@@ -28,6 +32,9 @@ public:
     int BannerPosition() const { return platform::AdBanner::BannerPosition(); }
 
     void SetBannerIsActive(bool active) { platform::AdBanner::SetBannerIsActive(active); }
+
+    bool RewardedAvailable() const;
+    engine::Task<bool> ShowRewarded(std::string placement);
 };
 
 } // namespace game

@@ -14,6 +14,12 @@ void MAnalytics::TrackContinentCompleted(const std::string& continentName) {
     Flush();
 }
 
+void MAnalytics::TrackContinentFirstLaunch(const std::string& continentName) {
+    const MData* data = tessmark::Managers::Resolve<MData>();
+    const int minutes = data != nullptr ? data->TotalPlaytime.Value() / 60 : 0;
+    Report({"continent_launched", {{continentName, minutes}}});
+}
+
 void MAnalytics::Report(AnalyticsEvent event) {
     Log(fmt::format("event \"{}\"", event.Name));
     _buffer.push_back(std::move(event));

@@ -1,5 +1,6 @@
 #pragma once
-// The analytics manager, for now only what the continent world reports: a continent completed.
+// The analytics manager, for now only what the continent world reports: a continent launched for the
+// first time and a continent completed.
 // Events go into the product-analytics buffer and a flush hands the buffer on as sent; until the
 // analytics services' own layer comes, "sent" is the list SentEvents() answers (and a log line).
 // Main thread only.
@@ -21,6 +22,9 @@ public:
     // "continent_completed" with one parameter named by the continent whose value is the total
     // playtime in whole minutes, then a flush.
     void TrackContinentCompleted(const std::string& continentName);
+    // "continent_launched" with one parameter named by the continent whose value is the total
+    // playtime in whole minutes; sent once per continent, on its first launch.
+    void TrackContinentFirstLaunch(const std::string& continentName);
 
     const std::vector<AnalyticsEvent>& SentEvents() const { return _sent; }
 
