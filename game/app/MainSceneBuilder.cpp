@@ -23,6 +23,7 @@
 #include "game/world/ESCityData.h"
 #include "game/world/ESContinentBehaviour.h"
 #include "game/world/MMeta.h"
+#include "game/world/MRoadBuilder.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
     engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+    engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
 
     // The map systems start with the managers and wait for the ones they need.
     engine::GameObject* systems = engine::GameObject::Create("Systems", managers);

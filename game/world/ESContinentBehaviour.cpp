@@ -11,6 +11,7 @@
 #include "game/map/CContinent.h"
 #include "game/save/MData.h"
 #include "game/world/MMeta.h"
+#include "game/world/MRoadBuilder.h"
 
 #include <memory>
 
@@ -102,6 +103,8 @@ engine::Task<void> ESContinentBehaviour::OnSystemEnable() {
     _mData = co_await tessmark::Managers::ResolveAsync<MData>();
     if (!self) co_return;
     _mMeta = co_await tessmark::Managers::ResolveAsync<MMeta>();
+    if (!self) co_return;
+    _mRoadBuilder = co_await tessmark::Managers::ResolveAsync<MRoadBuilder>();
 }
 
 void ESContinentBehaviour::OnEntityRegistered(tessmark::Entity* entity) {
@@ -148,6 +151,14 @@ void ESContinentBehaviour::SetActiveState(CContinent& continent) {
     continent.AnimationDisposable.Clear();
     tessmark::Entity* entity = continent.GetEntity();
     engine::Handle<CContinent> handle(&continent);
+
+    // The map's entities register at the end of this frame; their roads come one frame later.
+    engine::Disposable rebuild = CorCol::DelayByFrame([this, handle] {
+                                     CContinent* c = handle.Get();
+                                     if (c != nullptr && _mRoadBuilder != nullptr) _mRoadBuilder->BuildExistingContinentRoads(*c);
+                                 }).StartOn(this);
+    continent.AnimationDisposable.Add(rebuild);
+    AddToEntityDisposable(entity, rebuild);
 
     engine::Disposable looks = Then(EmptyFill(continent, 0.25f), FadeCover(continent, 0.75f, from, to, [](CContinent& c) {
                                    SetActive(c.InactiveGO, false);

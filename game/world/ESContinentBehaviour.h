@@ -1,6 +1,6 @@
 #pragma once
 // Gives each continent the look of its state. Active: the map, borders and sea collider on at once,
-// the fill emptied (0.25 s) and then the cover faded out
+// the saved roads rebuilt one frame later, the fill emptied (0.25 s) and then the cover faded out
 // (0.75 s), and every level gained while it stays Active adds an area unlock slot. Inactive: the map
 // hidden, the cover shown and faded to the inactive colour (fill 0.25 s, then cover 0.5 s).
 // Preview: the cover faded to the preview colour (0.5 s), then the fill grown to the share of
@@ -18,6 +18,7 @@ class CContinent;
 class MConfig;
 class MData;
 class MMeta;
+class MRoadBuilder;
 
 class ESContinentBehaviour : public tessmark::OnEntitySystem, tessmark::OnEntitiesWithComponents<CContinent> {
 public:
@@ -35,6 +36,7 @@ private:
     MConfig* _mConf = nullptr;
     MData* _mData = nullptr;
     MMeta* _mMeta = nullptr;
+    MRoadBuilder* _mRoadBuilder = nullptr;
 };
 
 } // namespace game
