@@ -32,7 +32,10 @@
 #include "game/progression/MMissions.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/services/MAnalytics.h"
+#include "game/world/ESCityData.h"
+#include "game/world/ESContinentBehaviour.h"
 #include "game/world/MMeta.h"
+#include "game/world/MRoadBuilder.h"
 
 namespace game {
 namespace {
@@ -109,6 +112,12 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
     engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+    engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
+
+    // The map systems start with the managers and wait for the ones they need.
+    engine::GameObject* systems = engine::GameObject::Create("Systems", managers);
+    systems->AddComponent<ESCityData>();
+    systems->AddComponent<ESContinentBehaviour>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

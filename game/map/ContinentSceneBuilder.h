@@ -23,6 +23,7 @@
 // the colour scheme takes over once the map systems run. A map that does not pass the validator is
 // refused with its problems and builds nothing, so a hand-made map cannot index past a list.
 #include "engine/core/Scene.h"
+#include "game/core/ObjectTemplate.h"
 #include "game/map/MapPalette.h"
 #include "game/map/model/ContinentMap.h"
 
@@ -101,6 +102,8 @@ public:
     // collider (layer RoadClicks, on a child of the road object, as the camera's road taps expect).
     // The road behaviour lays them out; the parts carry no scale or rotation of their own.
     CPairedRoad* BuildRoadTemplate(engine::GameObject* parent = nullptr, engine::Scene* scene = nullptr) const;
+    // The same road as a pool template named "Road" (the name CoreConfig::RoadPrefab gives).
+    static ObjectTemplate RoadObjectTemplate(const MapPalette& palette = MapPalette::Default());
 
     const ContinentSceneSettings& Settings() const { return _settings; }
     // The shared material the map camera drives; the borders built after this read it.
