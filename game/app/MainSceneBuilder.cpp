@@ -15,7 +15,14 @@
 #include "game/app/SharedManagersBuilder.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
+#include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
+#include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/MDailyReward.h"
+#include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
+#include "game/progression/OpenContinentSelectionModeOperation.h"
+#include "game/progression/SMetaWindowsQueryLaunch.h"
+#include "game/world/MOfflineIncome.h"
 #include "game/map/ContinentSceneBuilder.h"
 #include "game/map/MapLayers.h"
 #include "game/world/MCamera.h"
@@ -98,7 +105,15 @@ MCamera* BuildMapCamera(engine::GameObject* managers, const MCamera::SceneValues
 
 void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& options) {
     engine::GameObject::Create("AppCore", &scene)->AddComponent<AppCore>();
-    engine::GameObject::Create("Operations", &scene)->AddComponent<tessmark::Operations>();
+    // The operations sit on their object before it wakes, so it registers every one of them.
+    engine::GameObject* operations = engine::GameObject::Create("Operations", &scene);
+    operations->SetActive(false);
+    if (options.GameLaunch) operations->AddComponent<OnGameLaunchOperation>();
+    operations->AddComponent<LaunchContinentGameplayOperation>();
+    operations->AddComponent<OpenContinentSelectionModeOperation>();
+    operations->AddComponent<OnGameplayLaunchWindowsQueryOperation>();
+    operations->AddComponent<tessmark::Operations>();
+    operations->SetActive(true);
 
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
@@ -113,11 +128,14 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
     engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
+    engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
+    engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
 
     // The map systems start with the managers and wait for the ones they need.
     engine::GameObject* systems = engine::GameObject::Create("Systems", managers);
     systems->AddComponent<ESCityData>();
     systems->AddComponent<ESContinentBehaviour>();
+    systems->AddComponent<SMetaWindowsQueryLaunch>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

@@ -10,6 +10,7 @@ namespace game {
 
 struct MainSceneOptions {
     bool Continents = true; // tests of the start-up alone leave the map out
+    bool GameLaunch = true; // tests of the map alone start no continent themselves
 };
 
 class MainSceneBuilder {

@@ -2,12 +2,17 @@
 // The first gameplay step of a run: prepares and opens the last selected continent. Started once per
 // run, without being awaited, by AppLoader (a start from the loading scene) or by AppCore (the main
 // scene opened by itself), always through Operations::Run<OnGameLaunchOperation>().
-// Its steps come with the continent world; until its object is on the operations object, a run
-// logs that the operation is not registered and the game stays on the empty main scene.
+// It shows the empty loading window, waits for the ad-mediation start-up (consent included),
+// starts the continent's launch beside it, shows the banner strip, fades the start cover out over
+// 1 s and announces Events::GameplayLaunched (after the launch's ContinentGameplayStarted). A stored
+// continent id that names no continent is logged and the start continent is launched instead.
 #include "framework/core/OperationBase.h"
 
 namespace game {
 
-class OnGameLaunchOperation final : public tessmark::OperationBase<> {};
+class OnGameLaunchOperation final : public tessmark::OperationBase<> {
+public:
+    engine::Task<void> Run() override;
+};
 
 } // namespace game

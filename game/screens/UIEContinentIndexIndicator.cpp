@@ -1,6 +1,7 @@
 #include "game/screens/UIEContinentIndexIndicator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ScreenLayout.h"
 #include "game/screens/ScreenPalette.h"

@@ -1,6 +1,7 @@
 #include "game/screens/UIPAdBannerBackground.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Managers.h"
 #include "game/screens/ScreenLayout.h"

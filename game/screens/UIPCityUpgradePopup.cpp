@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Managers.h"

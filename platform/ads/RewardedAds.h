@@ -10,15 +10,18 @@
 
 namespace platform {
 
+enum class RewardedAdOutcome { Earned, Closed, FailedToShow };
+
+struct RewardedAdOptions {
+    bool Loaded = true;
+    double ShowSeconds = 2.0;
+    RewardedAdOutcome Result = RewardedAdOutcome::Earned;
+};
+
 class RewardedAds {
 public:
-    enum class Outcome { Earned, Closed, FailedToShow };
-
-    struct Options {
-        bool Loaded = true;
-        double ShowSeconds = 2.0;
-        Outcome Result = Outcome::Earned;
-    };
+    using Outcome = RewardedAdOutcome;
+    using Options = RewardedAdOptions;
 
     static Options& Settings() { return _settings; }
     static void ResetSettings() { _settings = Options{}; }

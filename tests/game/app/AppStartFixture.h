@@ -21,7 +21,9 @@
 
 namespace game::test {
 
-inline constexpr const char* kLaunchNotRegistered = "[Operations]: game::OnGameLaunchOperation operation is not registered";
+// Without continents in the scene every start of the game's launch logs this once, so the logs
+// count how often the launch was started.
+inline constexpr const char* kLaunchStarted = "[OnGameLaunchOperation]:</b> No continent with target ID was found!";
 
 class AppStartFixture : public ::testing::Test {
 protected:
@@ -65,7 +67,7 @@ protected:
     size_t LaunchLogs() const {
         size_t count = 0;
         for (const auto& line : App.Logs())
-            if (line.Message.find(kLaunchNotRegistered) != std::string::npos) ++count;
+            if (line.Message.find(kLaunchStarted) != std::string::npos) ++count;
         return count;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The real main scene with the shipped continents, started by itself (its launch operation is not
-// there yet, so the tests make a continent current and Active the way the launch will). Stored
+// The real main scene with the shipped continents, started by itself without the game's launch, so
+// the tests make a continent current and Active the way the launch does. Stored
 // records can be written before Start. Optionally a headless 540 x 960 screen and a map camera.
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         AppStartFixture::SetUp();
         Options.Continents = true;
+        Options.GameLaunch = false;
     }
     void TearDown() override {
         if (_screen) engine::test::CloseHeadlessScreen(Device);
