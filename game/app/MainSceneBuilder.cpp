@@ -22,7 +22,14 @@
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
+#include "game/world/ESAreaBehaviour.h"
+#include "game/world/ESRegionBehaviour.h"
+#include "game/world/ESRegionView.h"
+#include "game/world/ESRoadBuilding.h"
 #include "game/world/MOfflineIncome.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteCatalogue.h"
+#include "engine/render/TextureCache.h"
 #include "game/map/ContinentSceneBuilder.h"
 #include "game/map/MapLayers.h"
 #include "game/world/MCamera.h"
@@ -87,6 +94,34 @@ void SetSelectionView(MCamera::SceneValues& values, const std::vector<CContinent
     values.MinMaxContinentSelectZoomSize = {values.MinMaxContinentSelectZoomSize.x, maxZoom};
 }
 
+// 17 lines: a path of at most 16 cities and the trailing line to the finger.
+constexpr int kSelectionLines = 17;
+constexpr float kSelectionLineWidth = 0.22f;
+// Over roads and city circles, under the name plates.
+constexpr int kSelectionLineOrder = 32;
+
+void BuildRoadBuilding(engine::GameObject* managers) {
+    engine::GameObject* object = engine::GameObject::Create("ESRoadBuilding", managers);
+    auto material = std::make_shared<engine::Material>();
+    material->Name = "RoadSelection";
+    material->MainTexture = engine::SpriteCatalogue::Get("RoadSelectionDash")->GetTexture();
+    for (int i = 0; i < kSelectionLines; ++i) {
+        engine::GameObject* child = engine::GameObject::Create("SelectionLine " + std::to_string(i), object);
+        auto* line = child->AddComponent<engine::LineRenderer>();
+        line->SharedMaterial = material;
+        line->TextureMode = engine::LineTextureMode::Tile;
+        line->StartWidth = line->EndWidth = kSelectionLineWidth;
+        line->SortingOrder = kSelectionLineOrder;
+        line->SetPositionCount(2);
+        child->SetActive(false);
+    }
+    ESRoadBuilding::SceneValues values;
+    values.CitiesLM = MapLayers::CitiesMask;
+    values.BlockerAsClosedStateAndWaterLM = MapLayers::BlockerAsClosedStateAndWaterMask;
+    values.BlockerAsClosedStateLM = MapLayers::BlockerAsClosedStateMask;
+    object->AddComponent<ESRoadBuilding>()->SetUp(values);
+}
+
 MCamera* BuildMapCamera(engine::GameObject* managers, const MCamera::SceneValues& sceneValues) {
     engine::GameObject* object = engine::GameObject::Create("MCamera", managers);
     object->Tag = "MainCamera";
@@ -104,6 +139,8 @@ MCamera* BuildMapCamera(engine::GameObject* managers, const MCamera::SceneValues
 } // namespace
 
 void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& options) {
+    // Pictures are read from the same assets folder as the configuration, wherever the game runs.
+    engine::TextureCache::SetAssetFolder(ConfigAssets::AssetsFolder());
     engine::GameObject::Create("AppCore", &scene)->AddComponent<AppCore>();
     // The operations sit on their object before it wakes, so it registers every one of them.
     engine::GameObject* operations = engine::GameObject::Create("Operations", &scene);
@@ -135,6 +172,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject* systems = engine::GameObject::Create("Systems", managers);
     systems->AddComponent<ESCityData>();
     systems->AddComponent<ESContinentBehaviour>();
+    systems->AddComponent<ESAreaBehaviour>();
+    systems->AddComponent<ESRegionBehaviour>();
+    systems->AddComponent<ESRegionView>();
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
@@ -153,6 +193,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
         SetSelectionView(cameraValues, builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents);
     }
     BuildMapCamera(managers, cameraValues);
+    BuildRoadBuilding(managers);
     managers->SetActive(true);
 }
 

@@ -53,14 +53,16 @@ engine::Image* ScreenLayout::Fill(engine::RectTransform* rect, engine::Color col
 engine::RectTransform* ScreenLayout::Card(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
                                           engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,
                                           engine::Color color) {
+    // The shadow is drawn first, under the panel: children draw after their parent, in order.
     engine::RectTransform* holder = Rect(parent, name, anchor, pivot, position, size);
     engine::RectTransform* shadow = Stretch(holder->GetGameObject(), "Shadow");
     shadow->SetOffsetMin({0.0f, -ScreenPalette::kShadowOffset});
     shadow->SetOffsetMax({0.0f, -ScreenPalette::kShadowOffset});
     Fill(shadow, ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
+    engine::RectTransform* body = Stretch(holder->GetGameObject(), "Body");
     // The panel itself takes pointers, so a press on it never reaches the map below.
-    Fill(holder, color, ScreenPalette::kCornerRadius)->RaycastTarget = true;
-    return holder;
+    Fill(body, color, ScreenPalette::kCornerRadius)->RaycastTarget = true;
+    return body;
 }
 
 engine::Text* ScreenLayout::Label(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,
@@ -106,6 +108,7 @@ tessmark::PIButton* ScreenLayout::Button(engine::GameObject* parent, const char*
     button->SetButtonRoundness(ScreenPalette::kCornerRadius);
     button->SetShadowHeight(kButtonShadowHeight);
     button->SetNotInteractableColor(ScreenPalette::Disabled());
+    button->SetShadowType(tessmark::PIButton::TypeOfShadow::Darkening);
     button->SetButtonColor(color);
     return button;
 }

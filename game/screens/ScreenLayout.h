@@ -32,7 +32,8 @@ public:
                                        engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size);
     static engine::RectTransform* Stretch(engine::GameObject* parent, const char* name);
     static engine::Image* Fill(engine::RectTransform* rect, engine::Color color, float radius = 0.0f);
-    // A rounded panel with its shadow 6 px below; answers the panel's rect.
+    // A rounded panel with its shadow 6 px below; answers the panel's own rect, whose parent is the
+    // placed holder.
     static engine::RectTransform* Card(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
                                        engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,
                                        engine::Color color);
