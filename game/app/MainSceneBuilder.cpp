@@ -163,7 +163,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
-    engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+    auto* meta = engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
@@ -190,7 +190,11 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     if (options.Continents) {
         ContinentSceneBuilder builder;
         builder.SetBorderMaterial(cameraValues.BorderSdfMaterial);
-        SetSelectionView(cameraValues, builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents);
+        const std::vector<CContinent*> continents = builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents;
+        SetSelectionView(cameraValues, continents);
+        // The selection shows the continents in the order of their ids.
+        for (CContinent* continent : continents)
+            if (continent != nullptr) meta->AllContinents.emplace_back(continent);
     }
     BuildMapCamera(managers, cameraValues);
     BuildRoadBuilding(managers);
