@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +72,8 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     float length = _distance[total - 1];
     if (length <= 0.0f) return;
 
-    const Texture* texture = TextureRef ? TextureRef.get() : ShapeSprites::White().get();
+    // No texture: a flat colour, drawn untextured.
+    const Texture* texture = TextureRef ? TextureRef.get() : nullptr;
     list.SetTexture(texture);
     list.SetBlendMode(BlendMode::Blend);
     _strip.resize(total * 2);
