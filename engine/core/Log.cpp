@@ -50,13 +50,18 @@ void Log::Error(LogCategory category, std::string_view message, const Object* co
 
 void Log::Write(LogLevel level, LogCategory category, std::string_view message, const Object* context) {
     if (!State().enabled) return;
-    std::string tagged;
-    tagged.reserve(category.Name.size() + message.size() + 4);
-    tagged += '[';
-    tagged += category.Name;
-    tagged += "]: ";
+    std::string tagged = Tag(category);
     tagged += message;
     Write(level, tagged, context);
+}
+
+std::string Log::Tag(LogCategory category) {
+    std::string tag;
+    tag.reserve(category.Name.size() + 12);
+    tag += category.Bold ? "<b>[" : "[";
+    tag += category.Name;
+    tag += category.Bold ? "]:</b> " : "]: ";
+    return tag;
 }
 
 namespace {

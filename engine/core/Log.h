@@ -5,7 +5,8 @@
 // assert log texts. The terminal and the file print the text without its rich-text markup (<b>, <i>,
 // <color=...>, <size=...> and their closing tags), which is meant for an in-game console.
 // A line names who wrote it through its category: Log::Error(LogCategory{"PlayerPrefs"}, "text")
-// writes "[PlayerPrefs]: text". Write the tag through a category, never by hand in the text.
+// writes "[PlayerPrefs]: text"; a behaviour's category is bold, "<b>[AppCore]:</b> text". Write the
+// tag through a category, never by hand in the text.
 // Do not log from a listener.
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@ enum class LogLevel { Info, Warning, Error };
 // Who wrote a line; it becomes the "[Name]: " tag in front of the text.
 struct LogCategory {
     std::string_view Name;
+    // Behaviours (scene components) mark their tag bold for a rich-text console: "<b>[Name]:</b> ".
+    bool Bold = false;
 };
 
 class Log {
@@ -37,6 +40,8 @@ public:
     static void Error(LogCategory category, std::string_view message, const Object* context = nullptr);
     static void Write(LogLevel level, LogCategory category, std::string_view message, const Object* context = nullptr);
 
+    // The tag a category puts in front of a line's text, "[Name]: " or "<b>[Name]:</b> ".
+    static std::string Tag(LogCategory category);
     // The text as the terminal and the file print it: message without its rich-text markup.
     static std::string WithoutMarkup(std::string_view message);
 
