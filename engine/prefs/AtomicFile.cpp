@@ -55,32 +55,6 @@ std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& file) {
     return temp;
 }
 
-AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents, std::string& error) {
-    contents.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        error = Reason("cannot open", file, errno);
-        return ReadStatus::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = Reason("cannot read", file, errno);
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        contents.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ReadStatus::Ok;
-}
-
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
     const std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {

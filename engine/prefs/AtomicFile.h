@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads and writes that a crash cannot tear, and setting aside a file that cannot be used.
+// Whole-file writes that a crash cannot tear, and setting aside a file that cannot be used
+// (ReadTextFile reads them back).
 // Write puts "<file>.tmp" next to the file, flushes it to disk, renames it over the file and flushes
 // the folder: after a crash at any moment the file holds either the old or the new contents.
 // Two writers of the same file at once are not supported (they share the temporary name).
@@ -13,11 +14,6 @@ namespace engine {
 
 class AtomicFile {
 public:
-    enum class ReadStatus { Ok, Missing, Failed };
-
-    // Missing is not an error; on Failed, error says why.
-    static ReadStatus Read(const std::filesystem::path& file, std::string& contents, std::string& error);
-
     // Creates the folder when missing. On failure the old file is as it was and error says why.
     static bool Write(const std::filesystem::path& file, std::string_view contents, std::string& error);
 

@@ -5,8 +5,11 @@
 // folder) the next call drops what is in memory, unsaved changes included, and reads the new folder.
 // Nothing reaches the disk until Save(); the game calls it (there is no save on quit).
 // Save never leaves a half-written file: it writes a temporary file, flushes it and renames it over.
-// A file that cannot be read is set aside as "<file>.corrupt-<UTC time>" and the game starts fresh;
-// a single unreadable value is skipped and a copy of the file is set aside the same way.
+// A file whose contents cannot be read (not JSON, nested too deep, the wrong shape) is set aside as
+// "<file>.corrupt-<UTC time>" and the game starts fresh; a single unreadable value is skipped and a
+// copy of the file is set aside the same way. A file that cannot be opened at all (permission, a
+// FIFO or folder in its place) is left where it is: the game starts from defaults and that run's
+// Save refuses to write over it.
 // Main thread only.
 #include <filesystem>
 #include <string>

@@ -16,6 +16,8 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <iostream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -243,6 +245,10 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFres
         {"future version", R"({"version":2,"values":{"Coins":5}})", "unsupported \"version\" 2"},
         {"values not an object", R"({"version":1,"values":[5]})", "\"values\" is array"},
         {"no values", R"({"version":1})", "no \"values\""},
+        // Its version was once written out again whole, one stack frame per level.
+        {"nested far too deep", "{\"version\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"values\":{}}",
+         "nested deeper than 64 levels"},
+        {"a number beyond any double", R"({"version":1,"values":{"Coins":1e999}})", "malformed JSON"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -270,6 +276,54 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFres
         EXPECT_EQ(ReadFile(aside[0]), c.Bytes);
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 9);
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftWhereItIsAndNotSavedOver) {
+    struct Case {
+        const char* Name;
+        void (*Make)(const fs::path& file);
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        // A FIFO opened for a blocking read would wait for a writer for ever.
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+        {"no permission to read",
+         [](const fs::path& file) {
+             WriteFile(file, R"({"version":1,"values":{"Coins":5}})");
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (std::string_view(c.Name) == "no permission to read" && ::geteuid() == 0) {
+            std::cout << c.Name << ": not tried, root reads every file\n";
+            continue;
+        }
+        const fs::path folder = _app.DataFolder() / Numbered("case", index++);
+        fs::create_directories(folder);
+        const fs::path file = folder / PlayerPrefs::kFileName;
+        c.Make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        _app.ClearLogs();
+        Application::SetDataFolderOverride(folder);
+
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), -1);
+        ASSERT_EQ(_app.CountLogs(LogLevel::Error), 1u);
+        const std::string& error = _app.Logs().back().Message;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        EXPECT_NE(error.find("left where it is"), std::string::npos) << error;
+        EXPECT_TRUE(SetAsideFiles(folder).empty()) << "only contents that cannot be read are set aside";
+
+        PlayerPrefs::SetInt("Coins", 9);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(_app.HasLog(LogLevel::Error, "not saved: " + file.string()));
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << "the file was written over";
+        fs::permissions(file, fs::perms::owner_all, std::filesystem::perm_options::add);
     }
 }
 
