@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/AtomicFile.h"
@@ -35,6 +36,12 @@ struct PrefsState {
     // fine, so it is neither set aside nor replaced for the rest of the run.
     bool fileNotOpened = false;
     std::string notOpenedReason;
+    // SaveAtEndOfFrame was asked and the file not written since.
+    bool savePending = false;
+    bool savesHeld = false;
+    // The loop generation the end-of-frame writer is hooked into (the loop forgets it on Reset).
+    uint64_t hookedGeneration = 0;
+    bool hooked = false;
 };
 
 PrefsState& State() {
@@ -109,8 +116,14 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
     state.unreadableFileInPlace = false;
     state.fileNotOpened = false;
     state.notOpenedReason.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 
     const std::filesystem::path file = FileIn(folder);
+    // A crash in the middle of an earlier run's save can leave its temporary file behind.
+    if (const size_t stale = AtomicFile::RemoveStaleTempFiles(file); stale > 0)
+        Log::Warning("[PlayerPrefs]: removed " + std::to_string(stale) + " temporary file(s) an interrupted save left beside " +
+                     file.string());
     std::string text;
     std::string error;
     const TextFileStatus status = ReadTextFile(file, text, error);
@@ -232,6 +245,7 @@ void PlayerPrefs::DeleteAll() { Loaded().values.clear(); }
 
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
+    state.savePending = false;
     const std::filesystem::path file = FileIn(state.folder);
     if (state.fileNotOpened) {
         Log::Error("[PlayerPrefs]: not saved: " + file.string() + " could not be opened when it was read (" +
@@ -270,10 +284,36 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
+void PlayerPrefs::SaveAtEndOfFrame() {
+    PrefsState& state = Loaded();
+    state.savePending = true;
+    if (state.hooked && state.hookedGeneration == PlayerLoop::Generation()) return;
+    state.hooked = true;
+    state.hookedGeneration = PlayerLoop::Generation();
+    PlayerLoop::AddCallback(LoopTiming::EndOfFrame, [] {
+        // Only for the folder the ask was made in: a folder switched since dropped its changes.
+        const PrefsState& current = State();
+        if (current.loaded && current.savePending && !current.savesHeld && current.folder == Application::DataFolder())
+            Save();
+    });
+}
+
+bool PlayerPrefs::SavePending() {
+    PrefsState& state = Loaded();
+    if (!state.savePending) return true;
+    return Save();
+}
+
+void PlayerPrefs::HoldSaves(bool hold) { Loaded().savesHeld = hold; }
+
+bool PlayerPrefs::IsSavePending() { return Loaded().savePending; }
+
 void PlayerPrefs::Reload() {
     PrefsState& state = State();
     state.loaded = false;
     state.values.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() { return FileIn(Application::DataFolder()); }

@@ -5,8 +5,10 @@
 //    on every later change; with saveOnChange each write also flushes the store to disk.
 //  - Bindings live in LifetimeDisposables: bind in ManagerInitialization, before registering, so a
 //    manager that others resolve already holds its stored values; disabling ends them.
-//  - No write flushes by itself; SaveData does. ResetData deletes every key of the store, also
-//    keys other code wrote, and does not flush.
+//  - No write flushes by itself; SaveData does, at the end of the frame: however many values change
+//    and ask in one frame, the file is written once. SaveDataNow writes at once what was asked for
+//    (the game pauses or quits). ResetData deletes every key of the store, also keys other code
+//    wrote, and does not flush.
 // A stored value that cannot be read as its type is logged and gives the default; the binding
 // then leaves it in the store until the value really changes. Main thread only.
 #include "engine/core/Log.h"
@@ -32,7 +34,8 @@ concept StoredEnum = std::is_enum_v<TE> && sizeof(std::underlying_type_t<TE>) <=
 template <class T>
 class DataManager : public Manager<T> {
 public:
-    void SaveData() { engine::PlayerPrefs::Save(); }
+    void SaveData() { engine::PlayerPrefs::SaveAtEndOfFrame(); }
+    void SaveDataNow() { engine::PlayerPrefs::SavePending(); }
     void ResetData() { engine::PlayerPrefs::DeleteAll(); }
 
 protected:

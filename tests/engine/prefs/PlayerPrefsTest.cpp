@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <iostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -107,7 +108,7 @@ TEST_F(PlayerPrefsTest, FileHoldsVersionAndTypedValuesSortedByKey) {
                                 "    \"Zoom\": 2.0\n"
                                 "  }\n"
                                 "}\n");
-    EXPECT_FALSE(fs::exists(AtomicFile::TempPath(File())));
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty());
 }
 
 TEST_F(PlayerPrefsTest, FileIsReadAtFirstUseNotBefore) {
@@ -220,13 +221,41 @@ TEST_F(PlayerPrefsTest, FailedSaveReportsTheFileAndLeavesTheOldOneIntact) {
     PlayerPrefs::SetInt("Coins", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     const std::string before = ReadFile(File());
-    // A folder where the temporary file must go makes the write fail, even for root.
-    fs::create_directory(AtomicFile::TempPath(File()));
+    // A file size limit makes the write fail, even for root.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     PlayerPrefs::SetInt("Coins", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    const bool saved = PlayerPrefs::Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
     EXPECT_TRUE(_app.HasLog(LogLevel::Error, File().string()));
     EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty()) << "a failed write takes its temporary file away";
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2) << "memory keeps the change for a later Save";
+}
+
+TEST_F(PlayerPrefsTest, LeftoverTemporaryFilesAndFoldersNeitherBlockASaveNorStay) {
+    // What an earlier build or a crash may leave: the old fixed name as a folder, and temporary files.
+    const fs::path legacyFolder = _app.DataFolder() / "prefs.json.tmp";
+    fs::create_directory(legacyFolder);
+    const fs::path stale = _app.DataFolder() / "prefs.json.tmp-abc123";
+    WriteFile(stale, "{\"version\":1,");
+    const fs::path other = _app.DataFolder() / "prefs.json.tmpother";
+    WriteFile(other, "not ours");
+
+    PlayerPrefs::SetInt("Coins", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(stale)) << "removed when the file was first read";
+    EXPECT_TRUE(fs::is_directory(legacyFolder)) << "a folder is left alone";
+    EXPECT_TRUE(fs::exists(other)) << "only our own names are touched";
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 3);
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty());
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFresh) {
@@ -466,7 +495,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         ::waitpid(child, &status, 0);
         ASSERT_EQ(got, 1);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        if (fs::exists(AtomicFile::TempPath(File()))) ++killsMidWrite;
+        if (!AtomicFile::TempFiles(File()).empty()) ++killsMidWrite;
 
         _app.ClearLogs();
         Restart();
@@ -477,6 +506,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
             ASSERT_EQ(PlayerPrefs::GetInt(Numbered("k", i)), generation * 1000 + i) << i;
         ASSERT_EQ(_app.CountLogs(LogLevel::Error), 0u) << _app.Logs().front().Message;
         ASSERT_TRUE(SetAsideFiles(_app.DataFolder()).empty());
+        ASSERT_TRUE(AtomicFile::TempFiles(File()).empty()) << "reading the file clears what a killed save left";
         lastGeneration = generation;
     }
     EXPECT_GT(killsMidWrite, 0) << "no kill landed while a temporary file was being written";
