@@ -9,7 +9,7 @@
 #include "framework/core/Systems.h"
 #include "framework/utilities/TaskExtension.h"
 #include "game/app/AppLoader.h"
-#include "game/app/MConfig.h"
+#include "game/config/MConfig.h"
 #include "game/app/OnGameLaunchOperation.h"
 
 #include <fmt/format.h>

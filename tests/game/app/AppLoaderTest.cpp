@@ -7,11 +7,11 @@
 #include "game/app/LoadingScreen.h"
 #include "engine/prefs/JsonSerializer.h"
 #include "framework/ui/UIManager.h"
-#include "game/app/MData.h"
-#include "game/app/MGameplayTime.h"
-#include "game/app/MPool.h"
-#include "game/app/MSound.h"
-#include "game/app/MVibrations.h"
+#include "game/save/MData.h"
+#include "game/core/MGameplayTime.h"
+#include "game/core/MPool.h"
+#include "game/feedback/MSound.h"
+#include "game/feedback/MVibrations.h"
 #include "tests/game/app/AppStartFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,44 @@
+#include "game/config/Curves.h"
+
+#include "engine/core/Log.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/CurvesConfig.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace game {
+namespace {
+
+std::map<CurveType, AnimationCurve>& Presets() {
+    static std::map<CurveType, AnimationCurve> presets;
+    return presets;
+}
+
+} // namespace
+
+const AnimationCurve* Curves::GetPreset(CurveType presetType) {
+    auto& presets = Presets();
+    if (presets.empty()) {
+        std::shared_ptr<CurvesConfig> config = ConfigAssets::Load<CurvesConfig>("CurvesConfig");
+        if (config == nullptr) {
+            engine::Log::Error("[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.");
+        } else {
+            for (auto& entry : config->CurvePresets) {
+                entry.Value.SortKeys();
+                presets.emplace(entry.Key, entry.Value);
+            }
+        }
+    }
+    auto found = presets.find(presetType);
+    if (found == presets.end()) {
+        engine::Log::Error(fmt::format("[Curves]: Preset {} is not stated in config.", ToString(presetType)));
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void Curves::Reset() { Presets().clear(); }
+
+} // namespace game

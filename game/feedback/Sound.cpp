@@ -1,0 +1,17 @@
+#include "game/feedback/Sound.h"
+
+#include "framework/core/Managers.h"
+#include "game/feedback/MSound.h"
+
+namespace game {
+
+void Sound::PlaySound(SoundTypes soundType) {
+    MSound* manager = tessmark::Managers::Resolve<MSound>();
+    if (manager == nullptr) {
+        engine::Log::Error("[MSound]: Action failed. Sound Manager is not initialized yet.");
+        return;
+    }
+    manager->PlaySound(soundType);
+}
+
+} // namespace game

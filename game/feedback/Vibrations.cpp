@@ -1,0 +1,17 @@
+#include "game/feedback/Vibrations.h"
+
+#include "framework/core/Managers.h"
+#include "game/feedback/MVibrations.h"
+
+namespace game {
+
+void Vibrations::PlayVibration(VibrationsTypes vibrationType) {
+    MVibrations* manager = tessmark::Managers::Resolve<MVibrations>();
+    if (manager == nullptr) {
+        engine::Log::Error("[MVibration]: Action failed. Vibration Manager is not initialized yet.");
+        return;
+    }
+    manager->PlayVibration(vibrationType);
+}
+
+} // namespace game
