@@ -180,9 +180,13 @@ void MData::LoadContinentData(const CContinent& cContinent) {
             ValidateContinentSaveData(record, cContinent);
             // Roads and grades the map cannot use are put right; the stored text is kept aside first.
             if (std::vector<std::string> problems = record->RepairRoadsAndGrades(); !problems.empty()) {
-                std::string reason = "has entries the map cannot use:";
-                for (const std::string& problem : problems) reason += "\n  " + problem;
-                SetAside(key, storedText, reason);
+                std::string reason;
+                for (const std::string& problem : problems) {
+                    LogError(fmt::format("stored record \"{}\": {}", key, problem));
+                    if (!reason.empty()) reason += "; ";
+                    reason += problem;
+                }
+                KeepAside(key, storedText, "has entries the map cannot use: " + reason);
                 WriteContinentRecord(*record, false);
             }
         }

@@ -366,7 +366,7 @@ TEST_F(PlayerState, RoadsAndGradesTheMapCannotUseAreNamedPutRightAndKeptAside) {
     EXPECT_EQ(record.CitiesData[5].Grade, 0);
     for (const char* entry : {"RoadsData[1] (1-45", "RoadsData[2] (2-1", "RoadsData[3] (0-1, grade 7)", "CitiesData[5] has grade -2"})
         EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, entry)) << entry;
-    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\" has entries the map cannot use"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\": RoadsData[1] (1-45"));
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "its text is kept in"));
     // The repaired record is what is stored now, and reads back clean.
     EXPECT_EQ(StoredRecord(0).RoadsData.size(), 2u);

@@ -41,6 +41,8 @@ protected:
     bool Start() {
         Launch(AppLoader::MAIN_SCENE);
         if (!StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 5.0)) return false;
+        // A release build turns logging off at start-up; these tests read the log lines.
+        engine::Log::SetEnabled(true);
         Data = tessmark::Managers::Resolve<MData>();
         Meta = tessmark::Managers::Resolve<MMeta>();
         return Data != nullptr && Meta != nullptr;
