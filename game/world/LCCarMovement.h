@@ -10,7 +10,9 @@
 
 namespace game {
 
-struct LCCarMovement {
+// Aligned to a cache line: the movement step reads the first 44 bytes of every car each frame, and
+// on a line of its own they cost one line a car.
+struct alignas(64) LCCarMovement {
     engine::Vector3 Position;
     engine::Vector3 StartPos;
     engine::Vector3 FinishPos;

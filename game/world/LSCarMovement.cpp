@@ -63,21 +63,23 @@ engine::Task<void> LSCarMovement::ResolveManagers(std::weak_ptr<int> alive) {
 
 void LSCarMovement::Run(LightSystemGroup& group) {
     if (!_initialized || _mAds->AdInProgress.Value()) return;
-    LightWorld& world = group.World();
-    const float dt = MGameplayTime::DeltaTime();
+    MoveCars(group.World(), MGameplayTime::DeltaTime());
+}
+
+void LSCarMovement::MoveCars(LightWorld& world, float dt) {
     LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
+    LightPool<LCCarMovement>& moves = world.GetPool<LCCarMovement>();
     world.Filter(LightWorld::Mask<LCCarMovement>(), LightWorld::Mask<LCCarDelay>(), 512).ForEach([&](int car) {
-        if (!deletions.Has(car)) MoveCar(world, car, dt);
+        if (deletions.Has(car)) return;
+        LCCarMovement& m = moves.Get(car);
+        m.CurrentTravelTime += dt;
+        const float t = m.CurrentTravelTime / m.TravelTime;
+        m.Position = m.StartPos + (m.FinishPos - m.StartPos) * std::clamp(t, 0.0f, 1.0f);
+        if (t >= 1.0f) Arrive(world, car, m); // a leg time that is not a number never arrives
     });
 }
 
-void LSCarMovement::MoveCar(LightWorld& world, int car, float dt) {
-    LCCarMovement& m = world.Get<LCCarMovement>(car);
-    m.CurrentTravelTime += dt;
-    const float t = m.CurrentTravelTime / m.TravelTime;
-    m.Position = m.StartPos + (m.FinishPos - m.StartPos) * std::clamp(t, 0.0f, 1.0f);
-    if (!(t >= 1.0f)) return; // also a leg time that is not a number
-
+void LSCarMovement::Arrive(LightWorld& world, int car, LCCarMovement& m) {
     if (m.BackTrip) {
         CCity* home = m.ParentCity.Get();
         CPairedRoad* road = m.Road.Get();

@@ -17,16 +17,20 @@ class MIncomeText;
 class MMeta;
 class MMissions;
 class LightWorld;
+struct LCCarMovement;
 
 class LSCarMovement final : public LightSystem {
 public:
     void Init(LightSystemGroup& group) override;
     void Run(LightSystemGroup& group) override;
     void EnrollIncome(engine::Vector3 pos, double income);
+    // The movement step itself over every moving car, without Run's readiness and advertising checks.
+    void MoveCars(LightWorld& world, float dt);
 
 private:
     engine::Task<void> ResolveManagers(std::weak_ptr<int> alive);
-    void MoveCar(LightWorld& world, int car, float dt);
+    // The arrival of a car at the end of its leg; out of the movement loop, which it rarely leaves.
+    [[gnu::noinline]] void Arrive(LightWorld& world, int car, LCCarMovement& m);
 
     MMeta* _mMeta = nullptr;
     MIncomeText* _mIncomeText = nullptr;

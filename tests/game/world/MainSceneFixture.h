@@ -68,6 +68,7 @@ protected:
     // A camera over a point of the map, as the map camera will frame it.
     engine::Camera* MakeCamera(engine::Vector2 at, float orthographicSize) {
         engine::GameObject* object = engine::GameObject::Create("TestCamera");
+        object->Tag = "MainCamera";
         object->GetTransform()->SetPosition({at.x, at.y, -20.0f});
         auto* camera = object->AddComponent<engine::Camera>();
         camera->OrthographicSize = orthographicSize;
