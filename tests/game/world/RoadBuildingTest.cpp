@@ -9,6 +9,8 @@
 #include "game/services/MAds.h"
 #include "platform/ads/RewardedAds.h"
 #include "tests/game/world/PlayFixture.h"
+// The counting allocator is installed by another file of this test program.
+#define TESSMARK_READ_ALLOCATION_COUNT_ONLY
 #include "tests/support/CountAllocations.h"
 
 namespace game::test {
