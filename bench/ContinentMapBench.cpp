@@ -1,7 +1,7 @@
 // Loading the largest shipped continent: what a continent switch costs in time and memory.
 #include "bench/LargestContinent.h"
-#include "game/world/map/ContinentMapLoader.h"
-#include "game/world/map/ContinentMapValidator.h"
+#include "game/map/model/ContinentMapLoader.h"
+#include "game/map/model/ContinentMapValidator.h"
 
 #include <benchmark/benchmark.h>
 

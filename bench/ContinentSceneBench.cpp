@@ -7,9 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/physics/Collider2D.h"
-#include "game/world/CContinent.h"
-#include "game/world/ContinentSceneBuilder.h"
-#include "game/world/map/ContinentMapLoader.h"
+#include "game/map/CContinent.h"
+#include "game/map/ContinentSceneBuilder.h"
+#include "game/map/model/ContinentMapLoader.h"
 #include "tests/support/TestApp.h"
 
 #include <benchmark/benchmark.h>

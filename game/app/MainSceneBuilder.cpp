@@ -6,16 +6,16 @@
 #include "framework/ui/UIManager.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
-#include "game/app/ConfigAssets.h"
-#include "game/app/GameUiConfig.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/GameUiConfig.h"
 #include "game/app/LoadingScreen.h"
-#include "game/app/MConfig.h"
-#include "game/app/MData.h"
-#include "game/app/MGameMode.h"
+#include "game/config/MConfig.h"
+#include "game/save/MData.h"
+#include "game/core/MGameMode.h"
 #include "game/app/SharedManagersBuilder.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
-#include "game/world/ContinentSceneBuilder.h"
+#include "game/map/ContinentSceneBuilder.h"
 
 namespace game {
 

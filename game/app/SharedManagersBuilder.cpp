@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/app/ConfigAssets.h"
-#include "game/app/Curves.h"
-#include "game/app/MGameplayTime.h"
-#include "game/app/MPool.h"
-#include "game/app/MSound.h"
-#include "game/app/MVibrations.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/Curves.h"
+#include "game/core/MGameplayTime.h"
+#include "game/core/MPool.h"
+#include "game/feedback/MSound.h"
+#include "game/feedback/MVibrations.h"
 #include "platform/localization/Localization.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // speed-up or a skin. Configuration assets name gifts by their asset's name; each kind derives from
 // this and applies itself in Grant(source), source naming what gave it (empty when nothing needs
 // telling, for analytics). Main thread only.
-#include "game/progression/GiftType.h"
+#include "game/config/GiftType.h"
 
 #include <string>
 

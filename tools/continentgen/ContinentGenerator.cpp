@@ -1,9 +1,9 @@
 #include "tools/continentgen/ContinentGenerator.h"
 
-#include "game/world/map/ContinentMapLoader.h"
-#include "game/world/map/ContinentMapValidator.h"
-#include "game/world/map/ContinentMapWriter.h"
-#include "game/world/map/MapGeometry.h"
+#include "game/map/model/ContinentMapLoader.h"
+#include "game/map/model/ContinentMapValidator.h"
+#include "game/map/model/ContinentMapWriter.h"
+#include "game/map/model/MapGeometry.h"
 #include "tools/continentgen/ContinentRandom.h"
 #include "tools/continentgen/NameMaker.h"
 

@@ -8,7 +8,7 @@
 // Ids follow the distance from the start area, so region ids are the unlock order and region k needs
 // k + 1 keys (capped to what can be earned); the start region needs 0. Every map it returns has passed
 // the loader and the validator; a seed that fails retries with a derived seed, a bounded number of times.
-#include "game/world/map/ContinentMap.h"
+#include "game/map/model/ContinentMap.h"
 
 #include <cstdint>
 #include <optional>

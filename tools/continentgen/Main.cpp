@@ -5,7 +5,7 @@
 #include "tools/continentgen/ContinentGenerator.h"
 #include "tools/continentgen/ContinentManifest.h"
 
-#include "game/world/map/ContinentMapWriter.h"
+#include "game/map/model/ContinentMapWriter.h"
 
 #include <fmt/format.h>
 

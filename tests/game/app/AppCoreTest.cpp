@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/app/MData.h"
-#include "game/app/DevConfig.h"
+#include "game/save/MData.h"
+#include "game/config/DevConfig.h"
 #include "tests/game/app/AppStartFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/Managers.h"
-#include "game/app/MGameplayTime.h"
-#include "game/app/MPool.h"
-#include "game/app/MSound.h"
-#include "game/app/MVibrations.h"
+#include "game/core/MGameplayTime.h"
+#include "game/core/MPool.h"
+#include "game/feedback/MSound.h"
+#include "game/feedback/MVibrations.h"
 #include "platform/localization/Localization.h"
-#include "tests/game/app/FeedbackFixture.h"
+#include "tests/game/feedback/FeedbackFixture.h"
 
 #include <gtest/gtest.h>
 

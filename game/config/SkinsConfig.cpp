@@ -1,0 +1,28 @@
+#include "game/config/SkinsConfig.h"
+
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+constexpr engine::LogCategory kLog{"SkinsConfig"};
+
+
+template <class K, class V>
+const V* FindLook(const ConfigMap<K, V>& looks, int id, const char* kind) {
+    if (const V* look = FindConfigEntry(looks, static_cast<K>(id))) return look;
+    engine::Log::Error(kLog, fmt::format("no {} with id {}", kind, id));
+    return nullptr;
+}
+
+} // namespace
+
+const CitySkin* SkinsConfig::FindCitySkin(int skinId) const { return FindLook(CitiesSkins, skinId, "city skin"); }
+const CarSkin* SkinsConfig::FindCarSkin(int skinId) const { return FindLook(CarsSkins, skinId, "car skin"); }
+const ColorSet* SkinsConfig::FindColorScheme(int schemeId) const {
+    return FindLook(ColorSchemes, schemeId, "colour scheme");
+}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/map/CArea.h"
+
+namespace game {
+
+void CArea::OnComponentDisable() { StateDisposable.Clear(); }
+
+} // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+// Turns a continent map (game/map/model) into its scene objects: the continent with its regions,
+// countries, areas and cities, their sprites, the colliders the road building and the camera cast
+// against, the unlock buttons, the city name plates, the country border lines, the cover shown
+// while the continent is not played and the sea around it. Laid out as:
+//
+//   <Name>                    CContinent
+//     Map (ActiveGO)          hidden until the continent is Active
+//       Region <id>           CRegion, with its key button (CAreaUnlock, layer MapButtons)
+//         Country <id>        CCountry
+//           Area <id>         CArea, at its unlock button's point: Fill, Outline, Decor, Blocker
+//                             (ClosedAreas), Unlock (CAreaUnlock, MapButtons), and its cities:
+//             City <id>       CCity, CClickable, CDraggable, CHoverable, CCityName, circle
+//                             collider (Cities): WhiteCircle, Building, Selection, Name
+//       Lakes                 the blockers' sprites
+//     Cover (InactiveGO)      the flat cover, its mask and the progress fill
+//     Borders                 CountryBordersParent: one line per border between two countries
+//     OuterColliders          the sea (everything outside the coast) and the blockers, layer Water
+//     SelectionCentre         the camera's target on the selection screen
+//
+// The root is built inactive and activated last, so every component is created with its fields
+// already set (CContinent hides its map when created). Colours are the first look only (MapPalette);
+// the colour scheme takes over once the map systems run. A map that does not pass the validator is
+// refused with its problems and builds nothing, so a hand-made map cannot index past a list.
+#include "engine/core/Scene.h"
+#include "game/map/MapPalette.h"
+#include "game/map/model/ContinentMap.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Sprite;
+}
+
+namespace game {
+
+class CContinent;
+class CPairedRoad;
+
+struct ContinentSceneSettings {
+    float FillPixelsPerUnit = 12.0f;    // area fills and outlines
+    float CoverPixelsPerUnit = 6.0f;    // the cover is a flat silhouette seen from far away
+    float OutlineWidth = 0.16f;         // world units
+    float BorderWidth = 0.14f;
+    // Cities' white circles are drawn by the light world's instancing; without it their sprites draw.
+    bool DrawCityCirclesViaInstancing = true;
+    bool CityNames = true;              // the names' text is rendered at build time
+    float SeaMargin = 4.0f;             // how far the sea's collider reaches beyond the coast's bounds
+    MapPalette Palette = MapPalette::Default();
+};
+
+class ContinentSceneBuilder {
+public:
+    // Fixed depths: a smaller z is drawn on top when sorting orders are equal. The area view moves an
+    // open area's outline to 3.5 so it lies over the locked neighbours' outlines at 4.
+    static constexpr float kOutlineZ = 4.0f;
+    enum SortingOrders {
+        kFillOrder = 10,
+        kOutlineOrder = 11,
+        kLakeOrder = 12,
+        kDecorOrder = 13,
+        kBorderOrder = 20,
+        kSelectionOrder = 29,
+        kRoadOrder = 25,
+        kRoadSelectionOrder = 24,
+        kCircleOrder = 30,
+        kBuildingOrder = 31,
+        kNamePlateOrder = 34,
+        kNameOrder = 35,
+        kButtonOrder = 36,
+        kButtonLabelOrder = 37,
+        kCoverOrder = 50,
+        kProgressFillOrder = 51,
+    };
+
+    struct FolderResult {
+        std::vector<CContinent*> Continents; // by continent id
+        std::vector<std::string> Errors;     // one entry per refused file
+    };
+
+    explicit ContinentSceneBuilder(ContinentSceneSettings settings = {});
+    ~ContinentSceneBuilder();
+    ContinentSceneBuilder(const ContinentSceneBuilder&) = delete;
+    ContinentSceneBuilder& operator=(const ContinentSceneBuilder&) = delete;
+
+    // The continent's root component, or nullptr with the problems in error (each line
+    // "<sourceName>: <entry>: <what>", also logged) when the map is not sound.
+    CContinent* Build(const ContinentMap& map, engine::Scene* scene = nullptr, std::string* error = nullptr,
+                      const std::string& sourceName = "continent map");
+
+    // Loads every continent file of the folder and builds each that loads; a refused file is skipped
+    // with its error and the others are still built.
+    FolderResult BuildFolder(const std::filesystem::path& folder, engine::Scene* scene = nullptr);
+
+    // The pooled road's template, inactive: its two lane squares, its selection sprite and its tap
+    // collider (layer RoadClicks, on a child of the road object, as the camera's road taps expect).
+    // The road behaviour lays them out; the parts carry no scale or rotation of their own.
+    CPairedRoad* BuildRoadTemplate(engine::GameObject* parent = nullptr, engine::Scene* scene = nullptr) const;
+
+    const ContinentSceneSettings& Settings() const { return _settings; }
+
+private:
+    struct SharedSprites;
+    ContinentSceneSettings _settings;
+    std::unique_ptr<SharedSprites> _sprites;
+};
+
+} // namespace game
