@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(Catalogue, EverySpriteTheSkinsConfigNamesIsShippedAndPainted) {
-    ASSERT_TRUE(SpriteCatalogue::Load(ShippedManifest()));
+    // As the game does: the manifest is found in the asset folder on the first lookup.
+    TextureCache::SetAssetFolder(SourceDir() / "assets");
+    ASSERT_TRUE(SpriteCatalogue::Has("CarBlue"));
+    TextureCache::SetAssetFolder({});
     std::set<std::string> names;
     CollectSpriteNames(nlohmann::json::parse(ReadAll(SourceDir() / "assets" / "config" / "SkinsConfig.json")), names);
     ASSERT_GT(names.size(), 40u) << "the walk finds the cars and every city skin's grades";

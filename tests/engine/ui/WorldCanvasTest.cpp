@@ -8,11 +8,18 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/FontCache.h"
+#include "engine/ui/IconAtlas.h"
 #include "engine/ui/CanvasWorldRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -208,6 +215,94 @@ TEST_F(WorldCanvas, ATapReachesItThroughTheEventSystemAboveTheWorldAndBelowScree
     Frame();
     Click(100, 260);
     EXPECT_EQ(Log.back(), "ScreenPanel") << "screen UI is above the world canvas";
+}
+
+// A bubble over a city as the map shows it: a world canvas with a rounded panel, a colour emoji and
+// a Roboto label, standing over a city sprite, at the phone size. For looking at.
+TEST(WorldCanvasPicture, ABubbleOverACity) {
+    TestApp app;
+    RenderDevice device;
+    ASSERT_TRUE(OpenHeadlessScreen(device, 540, 960));
+    IconAtlas::Clear();
+    SpriteCatalogue::Clear();
+    ASSERT_TRUE(SpriteCatalogue::Load(std::filesystem::path(std::getenv("TESSMARK_SOURCE_DIR")) / "assets" / "sprites" / "Sprites.json"));
+
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->Tag = "MainCamera";
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->OrthographicSize = 2.5f; // 192 pixels a unit
+    camera->BackgroundColor = Color(0.561f, 0.839f, 0.58f);
+    auto sprite = [](const char* name, Vector3 at, float scale, int order) {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform()->SetPosition(at);
+        object->GetTransform()->SetLocalScale({scale, scale, 1});
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(SpriteCatalogue::Get(name));
+        renderer->SortingOrder = order;
+    };
+    sprite("CityCircleGrade3", {0, -0.6f, 0}, 0.8f, 1);
+    sprite("CityTowerOrangeGrade3", {0, -0.55f, 0}, 1.0f, 2);
+
+    // 240 x 96 canvas units at 1/200 of a unit each: 1.2 x 0.48 units, standing above the city.
+    GameObject* bubble = GameObject::Create("Bubble");
+    bubble->GetTransform()->SetPosition({0, -0.05f, 0});
+    bubble->GetTransform()->SetLocalScale({0.005f, 0.005f, 1});
+    auto* rect = bubble->AddComponent<RectTransform>();
+    rect->SetSizeDelta({240, 96});
+    rect->SetPivot({0.5f, 0});
+    auto* canvas = bubble->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetSortingOrder(10);
+    auto child = [](GameObject* parent, const char* name, Vector2 min, Vector2 max) {
+        GameObject* object = GameObject::Create(name, parent);
+        auto* r = object->AddComponent<RectTransform>();
+        r->SetAnchors(min, max);
+        r->SetSizeDelta({});
+        return object;
+    };
+    auto* shadow = child(bubble, "Shadow", {0, 0}, {1, 1})->AddComponent<Image>();
+    shadow->GetRectTransform()->SetAnchoredPosition({0, -6});
+    shadow->CornerRadius = 24;
+    shadow->SetColor(Color(0, 0, 0, 0.35f));
+    auto* panel = child(bubble, "Panel", {0, 0}, {1, 1})->AddComponent<Image>();
+    panel->CornerRadius = 24;
+    panel->SetColor(Color(1, 1, 1, 0.96f));
+    auto* icon = child(bubble, "Icon", {0.05f, 0.1f}, {0.38f, 0.9f})->AddComponent<Image>();
+    icon->SetSprite(IconAtlas::Emoji("💰"));
+    auto* label = child(bubble, "Amount", {0.38f, 0}, {0.97f, 1})->AddComponent<Text>();
+    label->SetFont(FontCache::kRobotoBold);
+    label->SetText("+1.2k");
+    label->SetFontSize(56);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(Color(0x20 / 255.0f, 0x24 / 255.0f, 0x2A / 255.0f));
+
+    std::filesystem::create_directories("screenshots");
+    auto file = std::filesystem::absolute("screenshots/world-canvas-bubble.png");
+    device.RequestScreenshot(file);
+    app.Step();
+    auto shot = TextureCache::Load(file);
+    ASSERT_FALSE(shot->IsPlaceholder());
+    auto at = [&](Vector2 world) {
+        Vector3 screen = camera->WorldToScreenPoint(Vector3(world, 0));
+        return shot->GetPixel(static_cast<int>(screen.x), static_cast<int>(Screen::DeviceY(screen.y)));
+    };
+    EXPECT_TRUE(Near(at({-0.55f, 0.2f}), Color32{255, 255, 255, 255}, 14)) << "the panel's white";
+    EXPECT_TRUE(Near(at({-0.7f, 0.2f}), Color32{143, 214, 148, 255}, 6)) << "the map beside it";
+    EXPECT_FALSE(label->UsesFallbackFont());
+    int dark = 0, colour = 0;
+    for (float x = -0.6f; x < 0.6f; x += 0.01f)
+        for (float y = 0.0f; y < 0.43f; y += 0.01f) {
+            Color32 c = at({x, y});
+            dark += c.r + c.g + c.b < 200 ? 1 : 0;
+            colour += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 100) << "the amount is written on it";
+    EXPECT_GT(colour, 100) << "the money bag is in colour";
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u);
+    SpriteCatalogue::Clear();
+    IconAtlas::Clear();
+    CloseHeadlessScreen(device);
 }
 
 } // namespace
