@@ -150,6 +150,18 @@ TEST_F(WorldCanvas, ItsGraphicsStandWhereTheCameraShowsThemAndFollowPanAndZoom) 
     EXPECT_TRUE(Near(At(22, 282), kRed));
     EXPECT_TRUE(Near(At(178, 358), kRed));
     EXPECT_GT(WhitePixels({20, 280, 160, 80}), 80) << "the label grows with the zoom";
+
+    // A smooth zoom out, a little every frame: the label is rendered now and then, not every frame,
+    // and always stays on the bubble.
+    uint64_t renders = Label->RenderCount();
+    for (int frame = 0; frame < 30; ++frame) {
+        MapCamera->OrthographicSize = 2.5f + 0.05f * static_cast<float>(frame + 1);
+        Frame();
+        Rect bubble = Bubble->PixelRect();
+        ASSERT_EQ(WhitePixels({0, bubble.YMin() - 21, 200, 20}) + WhitePixels({0, bubble.YMax() + 1, 200, 20}), 0) << frame;
+    }
+    EXPECT_LE(Label->RenderCount() - renders, 4u) << "from 80 to 50 pixels a unit is under three quarter octaves";
+    EXPECT_GT(WhitePixels(Bubble->PixelRect()), 20);
 }
 
 TEST_F(WorldCanvas, ItDrawsInTheWorldPassSortedWithSpritesAndUnderScreenUi) {
