@@ -861,8 +861,8 @@ std::optional<ContinentGenerator::Result> ContinentGenerator::Generate(const Set
                 Result result{std::move(*map), std::move(text), attempt + 1};
                 std::string loadError;
                 // The written text must read back as the same map, or the file would not be what we checked.
-                std::optional<ContinentMap> again = ContinentMapLoader::LoadText(result.Text, "generated", &loadError);
-                if (again && *again == result.Map) return result;
+                std::optional<ValidContinentMap> again = ContinentMapLoader::LoadText(result.Text, "generated", &loadError);
+                if (again && again->Map() == result.Map) return result;
                 why = again ? "the written file reads back differently" : loadError;
             } else {
                 why = problems.front();

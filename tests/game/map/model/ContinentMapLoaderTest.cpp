@@ -28,9 +28,9 @@ protected:
 
 TEST_F(ContinentMapLoaderTest, AWrittenMapReadsBackEqual) {
     std::string error;
-    const std::optional<ContinentMap> map = ContinentMapLoader::LoadText(ContinentMapWriter::ToText(test::SoundMap()), kSource, &error);
+    const std::optional<ValidContinentMap> map = ContinentMapLoader::LoadText(ContinentMapWriter::ToText(test::SoundMap()), kSource, &error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(*map, test::SoundMap());
+    EXPECT_EQ(map->Map(), test::SoundMap());
 }
 
 TEST_F(ContinentMapLoaderTest, EntriesWrittenOutOfOrderAreIndexedById) {
@@ -38,9 +38,9 @@ TEST_F(ContinentMapLoaderTest, EntriesWrittenOutOfOrderAreIndexedById) {
     std::swap(j["cities"][0], j["cities"][4]);
     std::swap(j["areas"][0], j["areas"][2]);
     std::string error;
-    const std::optional<ContinentMap> map = ContinentMapLoader::LoadText(j.dump(), kSource, &error);
+    const std::optional<ValidContinentMap> map = ContinentMapLoader::LoadText(j.dump(), kSource, &error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(*map, test::SoundMap());
+    EXPECT_EQ(map->Map(), test::SoundMap());
 }
 
 TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
@@ -66,7 +66,9 @@ TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
         {"dangling neighbour", [](Json& j) { j["areas"][0]["neighbours"][0] = 3; },
          "areas[0].neighbours[0]: area id 3 is out of range (0..2)"},
         {"city outside every area", [](Json& j) { j["cities"][4]["position"] = Json::array({20.0, 2.0}); },
-         "cities[4]: city 4 at (20, 2) is outside every area"},
+         "cities[4]: (20, 2) is outside its area 2"},
+        {"city named past the plate", [](Json& j) { j["cities"][2]["name"] = std::string(1 << 20, 'x'); },
+         "cities[2].name: 1048576 bytes, longer than the 24 a name may have"},
         {"unknown blocker", [](Json& j) { j["blockers"][0]["kind"] = "volcano"; }, "blockers[0].kind: unknown blocker kind \"volcano\""},
         {"short shape", [](Json& j) { j["areas"][2]["shape"] = Json::array({Json::array({0, 0}), Json::array({1, 1})}); },
          "areas[2].shape: a shape needs 3 points or more, found 2"},
@@ -84,6 +86,20 @@ TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
         EXPECT_FALSE(ContinentMapLoader::LoadText(j.dump(), kSource, &error)) << c.Fault;
         EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << c.Fault << ": " << error;
         EXPECT_NE(error.find(c.Expected), std::string::npos) << c.Fault << "\nexpected: " << c.Expected << "\ngot: " << error;
+        EXPECT_LT(error.size(), 1000u) << c.Fault << ": the error quotes no long text";
+    }
+}
+
+TEST_F(ContinentMapLoaderTest, ANumberNoDoubleHoldsRefusesTheFileInsteadOfThrowing) {
+    // The JSON library reports such a number as out of range, not as a parse error.
+    for (const char* number : {"1e999", "-1e999"}) {
+        std::string text = SoundJson().dump();
+        const std::string from = "\"objectsScale\":1.0";
+        ASSERT_NE(text.find(from), std::string::npos) << text.substr(0, 200);
+        text.replace(text.find(from), from.size(), std::string("\"objectsScale\":") + number);
+        std::string error;
+        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << number;
+        EXPECT_EQ(error.rfind(kSource + ": not valid JSON", 0), 0u) << error;
     }
 }
 
@@ -121,6 +137,7 @@ protected:
         ContinentMapLoaderTest::TearDown();
     }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(_folder / name) << text; }
+    void WriteIndex(const ContinentIndex& index) const { Write(ContinentMapLoader::kIndexFile, ContinentMapWriter::IndexToText(index)); }
 
     std::filesystem::path _folder;
 };
@@ -133,14 +150,33 @@ TEST_F(ContinentMapFolderTest, BadFilesAreSkippedWithTheirErrorAndTheOthersLoad)
     Write("c.json", ContinentMapWriter::ToText(second));
     Write("d.json", ContinentMapWriter::ToText(test::SoundMap()));  // the id of a.json again
     Write("notes.txt", "not a map");
+    WriteIndex({{{7, "a.json"}, {2, "c.json"}}});
     const ContinentMapLoader::FolderResult result = ContinentMapLoader::LoadFolder(_folder);
     ASSERT_EQ(result.Maps.size(), 2u);
-    EXPECT_EQ(result.Maps[0].Id, 2);  // sorted by id, not by file name
-    EXPECT_EQ(result.Maps[1].Id, 7);
+    EXPECT_EQ(result.Maps[0]->Id, 2);  // sorted by id, not by file name
+    EXPECT_EQ(result.Maps[1]->Id, 7);
     ASSERT_EQ(result.Errors.size(), 2u);
     EXPECT_NE(result.Errors[0].find("b.json: not valid JSON"), std::string::npos) << result.Errors[0];
     EXPECT_NE(result.Errors[1].find("d.json: id: continent id 7 is already taken by a.json"), std::string::npos)
         << result.Errors[1];
+}
+
+TEST_F(ContinentMapFolderTest, AContinentWhoseFileIsGoneIsNamedAndTheOthersLoad) {
+    ContinentMap second = test::SoundMap();
+    second.Id = 2;
+    Write("a.json", ContinentMapWriter::ToText(test::SoundMap()));
+    WriteIndex({{{7, "a.json"}, {2, "thisa.json"}}});
+    ContinentMapLoader::FolderResult result = ContinentMapLoader::LoadFolder(_folder);
+    ASSERT_EQ(result.Maps.size(), 1u);
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_EQ(result.Errors[0], (_folder / "thisa.json").generic_string() + ": continent 2 is missing (the file is not there)");
+
+    // An index that cannot be read is an error too; the maps still load without it.
+    Write(ContinentMapLoader::kIndexFile, "{\"continents\": [{\"id\": 7}]}");
+    result = ContinentMapLoader::LoadFolder(_folder);
+    EXPECT_EQ(result.Maps.size(), 1u);
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_NE(result.Errors[0].find("index.json: continents[0].file: missing field"), std::string::npos) << result.Errors[0];
 }
 
 TEST_F(ContinentMapFolderTest, AMissingFileOrFolderIsAnErrorNotACrash) {
