@@ -1,6 +1,8 @@
 #include "game/map/model/ContinentMapLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/JsonText.h"
+#include "engine/prefs/ReadTextFile.h"
 #include "game/map/model/ContinentMapValidator.h"
 
 #include <fmt/format.h>
@@ -9,10 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 namespace game {
 
@@ -314,29 +314,32 @@ std::optional<ContinentIndex> ReadIndex(const Json& root) {
     return index;
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The file's text, or nothing with error naming the path: only a regular file is read.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& error) {
+    std::string text;
+    switch (engine::ReadTextFile(path, text, error)) {
+    case engine::TextFileStatus::Ok: return text;
+    case engine::TextFileStatus::Missing: error = path.generic_string() + ": cannot be opened (the file is not there)"; break;
+    case engine::TextFileStatus::Failed: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<ValidContinentMap> ContinentMapLoader::LoadText(std::string_view text, const std::string& sourceName,
                                                               std::string* error, const ContinentMapValidator& validator) {
+    // The one parse of the game: too deep a nesting, and every fault of the JSON library (a number such
+    // as 1e999 that no double holds among them), refuses the file; nothing leaves the loader as an exception.
+    Json root;
+    std::string parseError;
+    if (!engine::JsonText::Parse(text, root, parseError, sourceName)) return Fail<ValidContinentMap>(parseError, error);
     ContinentMap map;
     try {
-        const Json root = Json::parse(text.begin(), text.end());
         map = Read(root);
         CheckIdsAndSort(map);
-    } catch (const Json::parse_error& e) {
-        return Fail<ValidContinentMap>(fmt::format("{}: not valid JSON (byte {}: {})", sourceName, e.byte, e.what()), error);
     } catch (const Json::exception& e) {
-        // Any other fault of the JSON library (a number such as 1e999 that no double holds) refuses the
-        // file like a parse error; the contract is that nothing leaves the loader as an exception.
-        return Fail<ValidContinentMap>(fmt::format("{}: not valid JSON ({})", sourceName, e.what()), error);
+        return Fail<ValidContinentMap>(fmt::format("{}: {}", sourceName, e.what()), error);
     } catch (const Refusal& refusal) {
         return Fail<ValidContinentMap>(sourceName + ": " + refusal.Message, error);
     }
@@ -352,18 +355,22 @@ std::optional<ValidContinentMap> ContinentMapLoader::LoadText(std::string_view t
 
 std::optional<ValidContinentMap> ContinentMapLoader::LoadFile(const std::filesystem::path& path, std::string* error,
                                                               const ContinentMapValidator& validator) {
-    const std::optional<std::string> text = ReadText(path);
-    if (!text) return Fail<ValidContinentMap>(path.generic_string() + ": cannot be opened", error);
+    std::string readError;
+    const std::optional<std::string> text = ReadText(path, readError);
+    if (!text) return Fail<ValidContinentMap>(readError, error);
     return LoadText(*text, path.generic_string(), error, validator);
 }
 
 std::optional<ContinentIndex> ContinentMapLoader::LoadIndex(const std::filesystem::path& path, std::string* error) {
-    const std::optional<std::string> text = ReadText(path);
-    if (!text) return Fail<ContinentIndex>(path.generic_string() + ": cannot be opened", error);
+    std::string readError;
+    const std::optional<std::string> text = ReadText(path, readError);
+    if (!text) return Fail<ContinentIndex>(readError, error);
+    Json root;
+    if (!engine::JsonText::Parse(*text, root, readError, path.generic_string())) return Fail<ContinentIndex>(readError, error);
     try {
-        return ReadIndex(Json::parse(text->begin(), text->end()));
+        return ReadIndex(root);
     } catch (const Json::exception& e) {
-        return Fail<ContinentIndex>(fmt::format("{}: not valid JSON ({})", path.generic_string(), e.what()), error);
+        return Fail<ContinentIndex>(fmt::format("{}: {}", path.generic_string(), e.what()), error);
     } catch (const Refusal& refusal) {
         return Fail<ContinentIndex>(path.generic_string() + ": " + refusal.Message, error);
     }

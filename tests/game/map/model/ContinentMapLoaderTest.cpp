@@ -99,15 +99,17 @@ TEST_F(ContinentMapLoaderTest, ANumberNoDoubleHoldsRefusesTheFileInsteadOfThrowi
         text.replace(text.find(from), from.size(), std::string("\"objectsScale\":") + number);
         std::string error;
         EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << number;
-        EXPECT_EQ(error.rfind(kSource + ": not valid JSON", 0), 0u) << error;
+        EXPECT_EQ(error.rfind(kSource + ": malformed JSON", 0), 0u) << error;
     }
 }
 
 TEST_F(ContinentMapLoaderTest, TextThatIsNotJsonOrNotAnObjectIsRefused) {
-    for (const char* text : {"", "{", "[1, 2]", "{\"format\": 1,}", "null"}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("[1, 2]"), std::string("{\"format\": 1,}"),
+                                    std::string("null"), deep}) {
         std::string error;
-        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << text;
-        EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << error;
+        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << text.substr(0, 20);
+        EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << error.substr(0, 200);
     }
 }
 
@@ -156,7 +158,7 @@ TEST_F(ContinentMapFolderTest, BadFilesAreSkippedWithTheirErrorAndTheOthersLoad)
     EXPECT_EQ(result.Maps[0]->Id, 2);  // sorted by id, not by file name
     EXPECT_EQ(result.Maps[1]->Id, 7);
     ASSERT_EQ(result.Errors.size(), 2u);
-    EXPECT_NE(result.Errors[0].find("b.json: not valid JSON"), std::string::npos) << result.Errors[0];
+    EXPECT_NE(result.Errors[0].find("b.json: malformed JSON"), std::string::npos) << result.Errors[0];
     EXPECT_NE(result.Errors[1].find("d.json: id: continent id 7 is already taken by a.json"), std::string::npos)
         << result.Errors[1];
 }
