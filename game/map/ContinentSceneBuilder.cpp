@@ -23,7 +23,7 @@
 #include "game/map/CPairedRoad.h"
 #include "game/map/CRegion.h"
 #include "game/map/MapLayers.h"
-#include "game/map/MapShapeRasterizer.h"
+#include "game/map/MapShapeMesh.h"
 #include "game/map/MapTriggerable.h"
 #include "game/map/WorldTextLabel.h"
 #include "game/map/model/ContinentMapLoader.h"
@@ -257,12 +257,9 @@ private:
         GameObject* object = area.GetGameObject();
         const CountryPaint& paint = _palette.Country(static_cast<int>(area.ParentCountry.Get()->AreaColors));
         const Vector2 origin{a.UnlockButton.X, a.UnlockButton.Y};
-        const std::string name = fmt::format("{}/area{}", _map.Name, a.Id);
-        area.AreaSprites.emplace_back(AddShapeSprite(object, "Fill", MapShapeRasterizer::Fill(a.Shape, _s.FillPixelsPerUnit, name),
-                                                     origin, paint.Fill, kFillOrder));
-        area.AreaOutlineSprites.emplace_back(AddShapeSprite(
-            object, "Outline", MapShapeRasterizer::Outline(a.Shape, _s.OutlineWidth, _s.FillPixelsPerUnit, name + "/outline"),
-            origin, paint.Outline, kOutlineOrder, kOutlineZ));
+        area.AreaSprites.emplace_back(AddShapeSprite(object, "Fill", MapShapeMesh::Fill(a.Shape), origin, paint.Fill, kFillOrder));
+        area.AreaOutlineSprites.emplace_back(AddShapeSprite(object, "Outline", MapShapeMesh::Outline(a.Shape, _s.OutlineWidth),
+                                                            origin, paint.Outline, kOutlineOrder, kOutlineZ));
         for (const MapDecor& d : a.Decor) {
             GameObject* decor = Child(object, "Decor " + d.Kind, {d.Position.X - origin.x, d.Position.Y - origin.y, 0.0f});
             area.DecorSprites.emplace_back(AddSprite(decor, d.Kind == "hill" ? _sprites.Hill : _sprites.Tree, paint.Outline, kDecorOrder));
@@ -363,9 +360,7 @@ private:
         for (size_t i = 0; i < _map.Blockers.size(); ++i) {
             const MapBlocker& blocker = _map.Blockers[i];
             const Color color = blocker.Kind == BlockerKind::Lake ? _palette.Lake : _palette.Mountain;
-            AddShapeSprite(lakes, "Blocker",
-                           MapShapeRasterizer::Fill(blocker.Shape, _s.FillPixelsPerUnit, fmt::format("{}/blocker{}", _map.Name, i)),
-                           {}, color, kLakeOrder);
+            AddShapeSprite(lakes, "Blocker", MapShapeMesh::Fill(blocker.Shape), {}, color, kLakeOrder);
             Child(outer, "Blocker")->AddComponent<engine::PolygonCollider2D>()->SetPoints(Relative(blocker.Shape, {}));
         }
     }
@@ -391,7 +386,7 @@ private:
     void BuildCover() {
         GameObject* cover = Child(_root, "Cover");
         _continent->InactiveGO = cover;
-        const MapShapeSprite land = MapShapeRasterizer::Fill(_map.Coast, _s.CoverPixelsPerUnit, _map.Name + "/cover");
+        const MapShapeSprite land = MapShapeMesh::Fill(_map.Coast);
         _continent->InactiveSR = AddShapeSprite(cover, "Land", land, {}, _palette.Cover, kCoverOrder);
         const engine::Rect& r = land.WorldRect;
         GameObject* maskObject = Child(cover, "Mask", {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});

@@ -45,8 +45,7 @@ class CPairedRoad;
 struct SkinsConfig;
 
 struct ContinentSceneSettings {
-    float FillPixelsPerUnit = 12.0f;    // area fills and outlines
-    float CoverPixelsPerUnit = 6.0f;    // the cover is a flat silhouette seen from far away
+    // Area fills and outlines, lakes and the cover are meshes: sharp at every zoom.
     float OutlineWidth = 0.16f;         // world units
     float BorderWidth = 0.14f;
     // Cities' white circles are drawn by the light world's instancing; without it their sprites draw.
