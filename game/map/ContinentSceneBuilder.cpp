@@ -11,6 +11,7 @@
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/IconAtlas.h"
 #include "game/map/CArea.h"
 #include "game/map/CAreaUnlock.h"
 #include "game/map/CCity.h"
@@ -52,7 +53,9 @@ struct ContinentSceneBuilder::SharedSprites {
         {{4, 2}, {28, 2}, {28, 18}, {16, 30}, {4, 18}}, 32, 32, 32.0f / 0.55f); // a house, 0.55 units
     std::shared_ptr<engine::Sprite> Plate = engine::ShapeSprites::RoundedRect(64, 40, 16, 64.0f); // 1 x 0.625
     std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(96, 48, 20, 64.0f); // 1.5 x 0.75
-    std::shared_ptr<engine::Sprite> Lock = engine::ShapeSprites::RoundedRect(40, 40, 10, 64.0f);
+    // The lock and key icons come from the colour emoji font, rendered once into the icon atlas.
+    std::shared_ptr<engine::Sprite> Lock = engine::IconAtlas::Emoji("\U0001F512");
+    std::shared_ptr<engine::Sprite> Key = engine::IconAtlas::Emoji("\U0001F511");
     std::shared_ptr<engine::Sprite> Tree = engine::ShapeSprites::Polygon({{2, 2}, {22, 2}, {12, 22}}, 24, 24, 24.0f / 0.5f);
     std::shared_ptr<engine::Sprite> Hill = engine::ShapeSprites::Polygon(
         {{1, 2}, {31, 2}, {27, 9}, {20, 14}, {12, 14}, {5, 9}}, 32, 16, 32.0f / 0.6f);
@@ -64,6 +67,8 @@ constexpr float kCircleScale = 0.775f;     // the white circle of a city below g
 constexpr float kNameScale = 0.6f;         // the name object: its plate's +1 is 0.6 world units
 constexpr float kNameOffsetY = -0.62f;     // names stand under their city
 constexpr int kNamePixelSize = 28;
+constexpr float kLockSize = 0.8f;          // world units across the lock icon
+constexpr float kKeyIconSize = 0.5f;       // the key on a region's button
 
 Vector3 At(MapPoint p, float z = 0.0f) { return {p.X, p.Y, z}; }
 
@@ -71,6 +76,18 @@ GameObject* Child(GameObject* parent, std::string name, Vector3 localPosition = 
     GameObject* object = GameObject::Create(std::move(name), parent);
     object->GetTransform()->SetLocalPosition(localPosition);
     object->Layer = layer >= 0 ? layer : parent->Layer;
+    return object;
+}
+
+// An icon object of the given world width, drawn in its own colours.
+GameObject* AddIcon(GameObject* parent, const char* name, const std::shared_ptr<engine::Sprite>& icon, float width,
+                    Vector3 localPosition, int order) {
+    GameObject* object = Child(parent, name, localPosition);
+    const float scale = icon && icon->WorldSize().x > 0.0f ? width / icon->WorldSize().x : 1.0f;
+    object->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(icon);
+    renderer->SortingOrder = order;
     return object;
 }
 
@@ -208,7 +225,7 @@ private:
             GameObject* button = Child(object, "KeyButton", At(r.UnlockButton, -1.0f), MapLayers::MapButtons);
             button->SetActive(false); // the region view shows it while the region is locked
             auto* unlock = button->AddComponent<CAreaUnlock>();
-            AddPriceButton(button, *unlock, _s, _sprites.Button);
+            AddKeyButton(button, *unlock);
             unlock->UnlockForMoneyButton = MapTriggerable::Of(*button);
             region->UnlockButton = unlock;
             _regions.push_back(region);
@@ -270,8 +287,7 @@ private:
     void AddAreaUnlock(CArea& area) {
         GameObject* icons = Child(area.GetGameObject(), "Unlock", {0.0f, 0.0f, -1.0f}, MapLayers::MapButtons);
         auto* unlock = icons->AddComponent<CAreaUnlock>();
-        GameObject* lock = Child(icons, "Locked");
-        AddSprite(lock, _sprites.Lock, _palette.Lock, kButtonOrder);
+        GameObject* lock = AddIcon(icons, "Locked", _sprites.Lock, kLockSize, {}, kButtonOrder);
         unlock->LockedGO = lock;
         GameObject* money = Child(icons, "UnlockForMoney");
         AddPriceButton(money, *unlock, _s, _sprites.Button);
@@ -284,6 +300,23 @@ private:
         unlock->UnlockForFreeButton = MapTriggerable::Of(*free);
         for (GameObject* icon : {lock, money, free}) icon->SetActive(false);
         area.AreaUnlock = unlock;
+    }
+
+    // A region's key button: the key icon and the number of keys on a navy plate, so it never reads as
+    // an area's green price button.
+    void AddKeyButton(GameObject* button, CAreaUnlock& unlock) {
+        const std::shared_ptr<engine::Sprite>& plate = _sprites.Button;
+        const float iconX = -plate->WorldSize().x * 0.5f + kKeyIconSize * 0.6f;
+        for (const bool enough : {true, false}) {
+            GameObject* look = Child(button, enough ? "Enough" : "NotEnough");
+            AddSprite(look, plate, enough ? _palette.KeyButton : _palette.ButtonNotEnough, kButtonOrder);
+            AddIcon(look, "Key", _sprites.Key, kKeyIconSize, {iconX, 0.0f, 0.0f}, kButtonLabelOrder);
+            WorldTextLabel* label = AddLabel(look, "Label", {kKeyIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), kButtonLabelOrder, 28);
+            (enough ? unlock.EnoughButtonObject : unlock.NotEnoughButtonObject) = look;
+            (enough ? unlock.EnoughCostLabel : unlock.NotEnoughCostLabel) = label;
+            look->SetActive(enough);
+        }
+        button->AddComponent<engine::BoxCollider2D>()->SetSize(plate->WorldSize());
     }
 
     void BuildCities() {

@@ -36,6 +36,9 @@ constexpr float kMinZoom = 3.0f;
 constexpr float kDefaultZoom = 5.0f;
 constexpr int kMaxAttempts = 40;
 constexpr int kColorKeys = 7;               // CountryColors 1..7
+// ColorBlue and ColorLightBlue read as water: a country on the coast or a lake shore gets neither (unless
+// no other colour is left), so land never looks like the sea beside it.
+constexpr int kWaterLikeKeys[] = {2, 6};
 constexpr int kSetColors = 5;               // SpriteSetColor 0..4
 constexpr int kSpriteVariations = 3;
 constexpr float kClickRadii[ContinentMap::kGradeCount] = {0.45f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f};
@@ -744,15 +747,27 @@ private:
             order.push_back(pick);
             for (int j : links[pick]) --degree[j];
         }
+        std::vector<bool> byWater(n, false);
+        for (int h : _land) {
+            const int country = _countryRank[_areaCountry[_hexes[h].Area]];
+            for (int e = 0; e < 6 && !byWater[country]; ++e) {
+                const int next = Neighbour(h, e);
+                const bool lake = next >= 0 && _hexes[next].Blocker >= 0 && _blockers[_hexes[next].Blocker].Kind == BlockerKind::Lake;
+                byWater[country] = next < 0 || !_hexes[next].Land || lake;
+            }
+        }
         std::vector<int> colour(n, 0);
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            std::vector<int> free;
+            std::vector<int> free, dry;
             for (int c = 1; c <= kColorKeys; ++c) {
                 bool taken = false;
                 for (int j : links[*it]) taken = taken || colour[j] == c;
-                if (!taken) free.push_back(c);
+                if (taken) continue;
+                free.push_back(c);
+                if (std::find(std::begin(kWaterLikeKeys), std::end(kWaterLikeKeys), c) == std::end(kWaterLikeKeys)) dry.push_back(c);
             }
-            colour[*it] = free.empty() ? 1 : free[_random.Below(static_cast<int>(free.size()))];
+            const std::vector<int>& choice = byWater[*it] && !dry.empty() ? dry : free;
+            colour[*it] = choice.empty() ? 1 : choice[_random.Below(static_cast<int>(choice.size()))];
         }
         for (int i = 0; i < n; ++i) m.Countries[i].ColorKey = colour[i];
     }

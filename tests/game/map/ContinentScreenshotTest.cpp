@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "game/map/CArea.h"
 #include "game/map/CCity.h"
+#include "game/map/CAreaUnlock.h"
 #include "game/map/CCityName.h"
+#include "game/map/CRegion.h"
 #include "game/map/ContinentSceneBuilder.h"
 #include "game/map/model/ContinentMapLoader.h"
 #include "game/map/model/MapGeometry.h"
@@ -148,6 +150,58 @@ TEST_P(ShippedContinentPicture, ShowsAreasInCountryColoursCitiesBordersAndSea) {
         EXPECT_GE(light * 3, all) << "city " << id << " shows its name plate (light, with dark letters on it)";
     }
 }
+
+// The phone's view: 540 x 960 at the launch zoom over the start area and at the selection zoom over the
+// whole continent, with every other area locked (its lock icon shown) and every region's key button.
+class PhoneContinentPicture : public WorldFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    PhoneContinentPicture() : WorldFixture(540, 960) {}
+};
+
+TEST_P(PhoneContinentPicture, LaunchAndSelectionZoomShowSharpAreasLocksAndKeyButtons) {
+    std::string error;
+    auto map = ContinentMapLoader::LoadFile(ContinentsDir() / GetParam(), &error);
+    ASSERT_TRUE(map.has_value()) << error;
+    const ContinentMap& m = map->Map();
+    ContinentSceneBuilder builder;
+    const MapPalette& palette = builder.Settings().Palette;
+    CContinent* continent = builder.Build(*map);
+    ShowMap(*continent);
+    for (CArea* area : continent->ActiveGO.Get()->GetComponentsInChildren<CArea>(true))
+        if (area->UniqueID != m.StartArea) area->AreaUnlock.Get()->LockedGO.Get()->SetActive(true);
+    for (CRegion* region : continent->ActiveGO.Get()->GetComponentsInChildren<CRegion>(true)) {
+        if (region->KeysToUnlock == 0) continue;
+        region->UnlockButton.Get()->GetGameObject()->SetActive(true);
+        region->UnlockButton.Get()->EnoughCostLabel.Get()->SetText(std::to_string(region->KeysToUnlock));
+    }
+    std::filesystem::create_directories("screenshots");
+    const std::string stem = std::filesystem::path(GetParam()).stem().string();
+
+    const MapArea& start = m.Areas[static_cast<size_t>(m.StartArea)];
+    engine::Camera* camera = MakeCamera({start.UnlockButton.X, start.UnlockButton.Y}, m.Camera.DefaultZoom, palette.Water);
+    App.StepFrames(2);
+    ASSERT_TRUE(Device.SaveScreenshot(std::filesystem::path("screenshots") / (stem + "-phone-launch.png")));
+    // A locked neighbour, framed as the camera frames an area, shows its lock icon over its fill.
+    const MapArea& next = m.Areas[static_cast<size_t>(start.Neighbours.front())];
+    camera->GetTransform()->SetPosition({next.UnlockButton.X, next.UnlockButton.Y, -20.0f});
+    App.StepFrames(1);
+    ASSERT_TRUE(Device.SaveScreenshot(std::filesystem::path("screenshots") / (stem + "-phone-locked.png")));
+    const engine::Color32 fill = palette.Country(m.Countries[static_cast<size_t>(next.Country)].ColorKey).Fill.ToColor32();
+    EXPECT_FALSE(Near(PixelAtWorld(*camera, {next.UnlockButton.X, next.UnlockButton.Y}), fill, 24)) << "the lock icon shows";
+
+    camera->GetTransform()->SetPosition({m.Camera.SelectionCentre.X, m.Camera.SelectionCentre.Y, -20.0f});
+    camera->OrthographicSize = m.Camera.SelectionZoom;
+    for (CCity* city : CCity::ALL_ACTIVE_COMPONENTS) city->GetComponent<CCityName>()->NameGoT.Get()->GetGameObject()->SetActive(false);
+    App.StepFrames(1);
+    ASSERT_TRUE(Device.SaveScreenshot(std::filesystem::path("screenshots") / (stem + "-phone-selection.png")));
+    const MapRect land = MapGeometry::Bounds(m.Coast);
+    EXPECT_TRUE(Near(PixelAtWorld(*camera, {land.X - 0.5f, land.Y + land.Height * 0.5f}), palette.Water.ToColor32())) << "the sea";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PhoneContinentPicture, ::testing::ValuesIn(ShippedFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             return std::filesystem::path(param.param).stem().string();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedContinentPicture, ::testing::ValuesIn(ShippedFiles()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
