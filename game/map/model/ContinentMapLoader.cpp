@@ -15,8 +15,9 @@
 #include <map>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"ContinentMapLoader"};
 
 using Json = nlohmann::json;
 
@@ -301,7 +302,7 @@ void CheckIdsAndSort(ContinentMap& m) {
 
 template <typename T>
 std::optional<T> Fail(const std::string& message, std::string* error) {
-    engine::Log::Error("[ContinentMapLoader]: " + message);
+    engine::Log::Error(kLog, message);
     if (error) *error = message;
     return std::nullopt;
 }
@@ -387,7 +388,7 @@ ContinentMapLoader::FolderResult ContinentMapLoader::LoadFolder(const std::files
     }
     if (ec) {
         result.Errors.push_back(folder.generic_string() + ": cannot be read (" + ec.message() + ")");
-        engine::Log::Error("[ContinentMapLoader]: " + result.Errors.back());
+        engine::Log::Error(kLog, result.Errors.back());
         return result;
     }
     std::sort(files.begin(), files.end());
