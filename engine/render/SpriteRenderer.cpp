@@ -53,7 +53,7 @@ void SpriteRenderer::DrawMesh(const SpriteMesh& mesh, const RenderContext& conte
                             {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b), Multiply(c.a, tint.a)},
                             mesh.Uv[i]};
     }
-    list.SetTexture(SpriteRef->GetTexture() ? SpriteRef->GetTexture().get() : ShapeSprites::White().get());
+    list.SetTexture(SpriteRef->GetTexture() ? SpriteRef->GetTexture().get() : nullptr);
     list.SetBlendMode(BlendMode::Blend);
     if (MaskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         SpriteMask* mask = _mask.Get();

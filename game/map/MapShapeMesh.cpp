@@ -1,6 +1,5 @@
 #include "game/map/MapShapeMesh.h"
 
-#include "engine/render/ShapeSprites.h"
 #include "game/map/model/MapGeometry.h"
 
 #include <algorithm>
@@ -81,7 +80,7 @@ struct MeshBuilder {
 
     MapShapeSprite Finish(const MapRect& bounds, float margin) {
         const engine::Rect rect{bounds.X - margin, bounds.Y - margin, bounds.Width + 2.0f * margin, bounds.Height + 2.0f * margin};
-        return {engine::Sprite::CreateMesh(engine::ShapeSprites::White(), std::move(Mesh)), rect};
+        return {engine::Sprite::CreateMesh(nullptr, std::move(Mesh)), rect};
     }
 };
 

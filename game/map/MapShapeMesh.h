@@ -2,7 +2,7 @@
 // Map shapes as triangles, so area fills, outlines, lakes and the cover stay sharp at every zoom the
 // camera allows: a fill is the polygon cut into triangles, an outline a band along its edges, and each
 // ends in a thin fringe that fades to clear, which smooths the edge at the zooms a player plays at
-// (about two pixels at the launch zoom). The meshes are white, to be tinted by their SpriteRenderer.
+// (about two pixels at the launch zoom). The meshes are white and untextured, tinted by their SpriteRenderer.
 // Building one is linear in the polygon's corners apart from the triangulation (ear clipping), which
 // takes well under a millisecond for the largest shape a continent holds.
 #include "engine/math/Rect.h"
