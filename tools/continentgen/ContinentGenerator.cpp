@@ -624,8 +624,24 @@ private:
     }
 
     // --- the map ----------------------------------------------------------------------------------
+    // The map from the grid's results, in the order the random draws were made when the shipped maps
+    // were generated (names, cities, decoration, then colours): reordering them would change every map.
     ContinentMap Assemble() {
         ContinentMap m;
+        AssembleContinent(m);
+        AssembleRegionsAndCountries(m);
+        for (int id = 0; id < _areaCount; ++id) AssembleArea(m, id);
+        PlaceRegionButtons(m);
+        PriceRegions(m);
+        ColourCountries(m);
+        m.CountryBorders = Borders();
+        m.Counts = {static_cast<int>(m.Regions.size()), static_cast<int>(m.Countries.size()),
+                    static_cast<int>(m.Areas.size()), static_cast<int>(m.Cities.size())};
+        MakeCamera(m);
+        return m;
+    }
+
+    void AssembleContinent(ContinentMap& m) {
         m.Id = _settings.Id;
         m.Name = _names.Continent();
         std::string key = m.Name;
@@ -636,11 +652,12 @@ private:
         m.StartArea = 0;
         std::copy(std::begin(kClickRadii), std::end(kClickRadii), m.ClickRadiusByGrade.begin());
         m.Generator = {true, _settings.Seed, _settings.Cities};
-
         std::vector<MapPolygon> coast = Outline(_land, [&](int h) { return _hexes[h].Land; });
         if (!coast.empty()) m.Coast = std::move(coast.front());  // one ring: the land has no holes
         m.Blockers = _blockers;
+    }
 
+    void AssembleRegionsAndCountries(ContinentMap& m) {
         m.Regions.resize(_regionCount);
         m.Countries.resize(_countryCount);
         m.Areas.resize(_areaCount);
@@ -655,40 +672,45 @@ private:
             country.Region = _regionRank[_countryRegion[_countryOrder[c]]];
             m.Regions[country.Region].Countries.push_back(c);
         }
-        for (int id = 0; id < _areaCount; ++id) {
-            const int a = _areaOrder[id];
-            MapArea& area = m.Areas[id];
-            area.Id = id;
-            area.Name = _names.Area();
-            area.Country = _countryRank[_areaCountry[a]];
-            area.Shape = _areaShapes[a];
-            for (int n : _areaNeighbours[a]) area.Neighbours.push_back(_areaRank[n]);
-            std::sort(area.Neighbours.begin(), area.Neighbours.end());
-            m.Countries[area.Country].Areas.push_back(id);
-            for (int city : _areaCities[a]) {
-                MapCity c;
-                c.Id = static_cast<int>(m.Cities.size());
-                c.Name = _names.City();
-                c.Area = id;
-                c.Position = _positions[city];
-                c.SetColor = _random.Below(kSetColors);
-                c.SpriteSetNum = _random.Below(kSpriteVariations);
-                area.Cities.push_back(c.Id);
-                m.Cities.push_back(c);
-            }
-            std::vector<MapPoint> avoid;
-            for (int city : _areaCities[a]) avoid.push_back(_positions[city]);
-            area.UnlockButton = OpenSpot(a, avoid);
-            avoid.push_back(area.UnlockButton);
-            const int decor = 1 + _random.Below(3);
-            for (int k = 0; k < decor; ++k) {
-                const MapPoint spot = OpenSpot(a, avoid);
-                if (MapGeometry::Distance(spot, area.UnlockButton) < 0.8) break;
-                area.Decor.push_back({_random.Below(3) == 0 ? "hill" : "tree", spot});
-                avoid.push_back(spot);
-            }
+    }
+
+    // Area id (its place in the play order) with its cities, unlock button and decoration.
+    void AssembleArea(ContinentMap& m, int id) {
+        const int a = _areaOrder[id];
+        MapArea& area = m.Areas[id];
+        area.Id = id;
+        area.Name = _names.Area();
+        area.Country = _countryRank[_areaCountry[a]];
+        area.Shape = _areaShapes[a];
+        for (int n : _areaNeighbours[a]) area.Neighbours.push_back(_areaRank[n]);
+        std::sort(area.Neighbours.begin(), area.Neighbours.end());
+        m.Countries[area.Country].Areas.push_back(id);
+        for (int city : _areaCities[a]) {
+            MapCity c;
+            c.Id = static_cast<int>(m.Cities.size());
+            c.Name = _names.City();
+            c.Area = id;
+            c.Position = _positions[city];
+            c.SetColor = _random.Below(kSetColors);
+            c.SpriteSetNum = _random.Below(kSpriteVariations);
+            area.Cities.push_back(c.Id);
+            m.Cities.push_back(c);
         }
-        // Each region's key button stands at its most central area's unlock button.
+        std::vector<MapPoint> avoid;
+        for (int city : _areaCities[a]) avoid.push_back(_positions[city]);
+        area.UnlockButton = OpenSpot(a, avoid);
+        avoid.push_back(area.UnlockButton);
+        const int decor = 1 + _random.Below(3);
+        for (int k = 0; k < decor; ++k) {
+            const MapPoint spot = OpenSpot(a, avoid);
+            if (MapGeometry::Distance(spot, area.UnlockButton) < 0.8) break;
+            area.Decor.push_back({_random.Below(3) == 0 ? "hill" : "tree", spot});
+            avoid.push_back(spot);
+        }
+    }
+
+    // Each region's key button stands at its most central area's unlock button.
+    static void PlaceRegionButtons(ContinentMap& m) {
         for (MapRegion& region : m.Regions) {
             double x = 0, y = 0, n = 0;
             for (int c : region.Countries)
@@ -708,7 +730,10 @@ private:
                     }
                 }
         }
-        // Region k (in unlock order) needs k + 1 keys, never more than the regions before it can pay.
+    }
+
+    // Region k (in unlock order) needs k + 1 keys, never more than the regions before it can pay.
+    static void PriceRegions(ContinentMap& m) {
         long earnable = 0;
         long spent = 0;
         for (MapRegion& region : m.Regions) {
@@ -720,12 +745,6 @@ private:
             }
             for (int c : region.Countries) earnable += static_cast<long>(m.Countries[c].Areas.size());
         }
-        ColourCountries(m);
-        m.CountryBorders = Borders();
-        m.Counts = {static_cast<int>(m.Regions.size()), static_cast<int>(m.Countries.size()),
-                    static_cast<int>(m.Areas.size()), static_cast<int>(m.Cities.size())};
-        MakeCamera(m);
-        return m;
     }
 
     // Smallest-last order: a planar graph then never needs more than 6 of the 7 colours.
