@@ -1,6 +1,7 @@
 #include "game/map/model/ContinentMapLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/JsonFieldReader.h"
 #include "engine/prefs/JsonText.h"
 #include "engine/prefs/ReadTextFile.h"
 #include "game/map/model/ContinentMapValidator.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <map>
 
 namespace game {
@@ -38,53 +38,44 @@ std::string Index(const std::string& path, std::size_t i) {
     return fmt::format("{}[{}]", path, i);
 }
 
-const char* TypeName(const Json& v) {
-    if (v.is_number_integer() || v.is_number_unsigned()) return "an integer";
-    if (v.is_number()) return "a number";
-    return v.type_name();
-}
+const char* TypeName(const Json& v) { return v.type_name(); }
 
 const Json& Field(const Json& object, const std::string& path, const char* key) {
-    if (!object.is_object()) Refuse(path, fmt::format("expected an object, found {}", TypeName(object)));
+    if (!object.is_object()) Refuse(path, fmt::format("expected object, got {}", TypeName(object)));
     const auto it = object.find(key);
     if (it == object.end()) Refuse(Join(path, key), "missing field");
     return *it;
 }
 
 const Json& Array(const Json& v, const std::string& path) {
-    if (!v.is_array()) Refuse(path, fmt::format("expected an array, found {}", TypeName(v)));
+    if (!v.is_array()) Refuse(path, fmt::format("expected array, got {}", TypeName(v)));
     return v;
 }
 
-int Int(const Json& v, const std::string& path) {
-    if (v.is_number_unsigned()) {
-        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-            Refuse(path, "integer is too large");
-        return static_cast<int>(v.get<std::uint64_t>());
-    }
-    if (!v.is_number_integer()) Refuse(path, fmt::format("expected an integer, found {}", TypeName(v)));
-    const std::int64_t value = v.get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        Refuse(path, "integer is out of the int range");
-    return static_cast<int>(value);
+// One value through the game's one JSON field reader, which checks its type and range; its message
+// ("<entry>: expected int, got float") refuses the file.
+template <typename T>
+T Value(const Json& v, const std::string& path) {
+    static const engine::JsonPath kRoot{};
+    const engine::JsonPath at{&kRoot, path};
+    T value{};
+    std::vector<std::string> errors;
+    if (!engine::JsonFieldReader::ReadValue(v, value, at, errors)) throw Refusal{errors.empty() ? path + ": unreadable" : errors.front()};
+    return value;
 }
 
+int Int(const Json& v, const std::string& path) { return Value<int>(v, path); }
+
+// Coordinates and sizes: far beyond any map, a float loses the precision the geometry needs.
 float Number(const Json& v, const std::string& path) {
-    if (!v.is_number()) Refuse(path, fmt::format("expected a number, found {}", TypeName(v)));
-    const double value = v.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > 1e7) Refuse(path, "number is out of range");
-    return static_cast<float>(value);
+    const float value = Value<float>(v, path);
+    if (std::fabs(value) > 1e7f) Refuse(path, "number is out of range");
+    return value;
 }
 
-bool Bool(const Json& v, const std::string& path) {
-    if (!v.is_boolean()) Refuse(path, fmt::format("expected true or false, found {}", TypeName(v)));
-    return v.get<bool>();
-}
+bool Bool(const Json& v, const std::string& path) { return Value<bool>(v, path); }
 
-std::string String(const Json& v, const std::string& path) {
-    if (!v.is_string()) Refuse(path, fmt::format("expected a string, found {}", TypeName(v)));
-    return v.get<std::string>();
-}
+std::string String(const Json& v, const std::string& path) { return Value<std::string>(v, path); }
 
 MapPoint Point(const Json& v, const std::string& path) {
     if (!v.is_array() || v.size() != 2) Refuse(path, "expected a point [x, y]");
@@ -100,13 +91,7 @@ MapPolygon Polygon(const Json& v, const std::string& path) {
     return polygon;
 }
 
-std::vector<int> IntList(const Json& v, const std::string& path) {
-    std::vector<int> list;
-    Array(v, path);
-    list.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) list.push_back(Int(v[i], Index(path, i)));
-    return list;
-}
+std::vector<int> IntList(const Json& v, const std::string& path) { return Value<std::vector<int>>(v, path); }
 
 // For references: what a field points at and how many of those exist.
 void CheckReference(int id, int count, const std::string& path, const char* what) {
@@ -191,8 +176,7 @@ MapGeneratorInfo ReadGenerator(const Json& root) {
     const auto it = root.find("generator");
     if (it == root.end()) return {};
     const Json& seed = Field(*it, "generator", "seed");
-    if (!seed.is_number_unsigned()) Refuse("generator.seed", "expected a non-negative integer");
-    return {true, seed.get<std::uint64_t>(), Int(Field(*it, "generator", "cities"), "generator.cities")};
+    return {true, Value<std::uint64_t>(seed, "generator.seed"), Int(Field(*it, "generator", "cities"), "generator.cities")};
 }
 
 std::vector<MapBlocker> ReadBlockers(const Json& root) {

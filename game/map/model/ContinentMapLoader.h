@@ -1,5 +1,6 @@
 #pragma once
-// Reads continent map files (assets/continents/*.json) into ContinentMap and refuses any file that is not
+// Reads continent map files (assets/continents/*.json) into ContinentMap through the game's one text-file
+// reader, its one depth-limited JSON parse and its JSON field reader, and refuses any file that is not
 // exactly right: a missing field, a wrong type, text that is not JSON (or holds a number no double
 // holds), an id that is duplicate or out of range, or anything ContinentMapValidator finds. Each problem
 // is one line "<file>: <entry>: <what>", e.g. "assets/continents/a.json: areas[12].cities[3]: city id 57
