@@ -189,6 +189,15 @@ TEST_P(PhoneContinentPicture, LaunchAndSelectionZoomShowSharpAreasLocksAndKeyBut
     const engine::Color32 fill = palette.Country(m.Countries[static_cast<size_t>(next.Country)].ColorKey).Fill.ToColor32();
     EXPECT_FALSE(Near(PixelAtWorld(*camera, {next.UnlockButton.X, next.UnlockButton.Y}), fill, 24)) << "the lock icon shows";
 
+    // A locked region's key button: navy with its key, never the green of an area's price button.
+    const MapRegion& region = m.Regions[1];
+    camera->GetTransform()->SetPosition({region.UnlockButton.X, region.UnlockButton.Y, -20.0f});
+    App.StepFrames(2);
+    ASSERT_TRUE(Device.SaveScreenshot(std::filesystem::path("screenshots") / (stem + "-phone-key.png")));
+    const float plateEdge = region.UnlockButton.X + 0.6f;
+    EXPECT_TRUE(Near(PixelAtWorld(*camera, {plateEdge, region.UnlockButton.Y}), palette.KeyButton.ToColor32(), 24))
+        << PixelAtWorld(*camera, {plateEdge, region.UnlockButton.Y});
+
     camera->GetTransform()->SetPosition({m.Camera.SelectionCentre.X, m.Camera.SelectionCentre.Y, -20.0f});
     camera->OrthographicSize = m.Camera.SelectionZoom;
     for (CCity* city : CCity::ALL_ACTIVE_COMPONENTS) city->GetComponent<CCityName>()->NameGoT.Get()->GetGameObject()->SetActive(false);
