@@ -181,7 +181,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
-    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(MConfig::LoadAssetRefs());
+    MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
+    const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
+    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
@@ -216,11 +218,12 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();
     cameraValues.BorderSdfMaterial->Name = "CountryBorders";
 
-    // The continents come before the managers start, so MData finds every one of them.
+    // The continents come before the managers start, so MData finds every one of them. Each city's
+    // sprite variation is checked against the city skins it will wear.
     if (options.Continents) {
         ContinentSceneBuilder builder;
         builder.SetBorderMaterial(cameraValues.BorderSdfMaterial);
-        const std::vector<CContinent*> continents = builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents;
+        const std::vector<CContinent*> continents = builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene, skins.get()).Continents;
         SetSelectionView(cameraValues, continents);
         // The selection shows the continents in the order of their ids.
         for (CContinent* continent : continents)
