@@ -21,7 +21,7 @@ TEST_F(IdleMainScene, AFrameDrawnWithNothingHappeningAllocatesNothing) {
     Options.GameLaunch = false;
     Launch();
     ASSERT_TRUE(StepUntil([] { return AppCore::APP_INITIALIZED.Value() && LoadingSceneGone(); }, 20.0));
-    App.StepFor(2.0); // whatever start-up left running settles
+    App.StepFor(8.0); // the launch (camera move, cross-fade, greeting) and whatever start-up left running settle
     long before = engine::test::AllocationCount();
     App.StepFrames(60);
     EXPECT_EQ(engine::test::AllocationCount() - before, 0);
