@@ -8,7 +8,9 @@
 #include "framework/core/Managers.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
+#include "framework/ui/UIManager.h"
 #include "game/app/MainSceneBuilder.h"
+#include "game/screens/UIWEmptyLoading.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -21,9 +23,6 @@
 
 namespace game::test {
 
-// Without continents in the scene every start of the game's launch logs this once, so the logs
-// count how often the launch was started.
-inline constexpr const char* kLaunchStarted = "[OnGameLaunchOperation]:</b> No continent with target ID was found!";
 
 class AppStartFixture : public ::testing::Test {
 protected:
@@ -64,10 +63,14 @@ protected:
         return scene->GetRootGameObjects()[0]->GetComponent<AppLoader>();
     }
 
-    size_t LaunchLogs() const {
+    // How often the game's launch has started in this run: each start shows the empty loading
+    // window, and every window show stays on the UI manager's stack (logging is off in release).
+    static size_t LaunchLogs() {
+        const auto* ui = tessmark::Managers::Resolve<tessmark::UIManager>();
+        if (ui == nullptr) return 0;
         size_t count = 0;
-        for (const auto& line : App.Logs())
-            if (line.Message.find(kLaunchStarted) != std::string::npos) ++count;
+        for (const tessmark::UIWindow* window : ui->WindowsStack())
+            if (dynamic_cast<const UIWEmptyLoading*>(window) != nullptr) ++count;
         return count;
     }
 

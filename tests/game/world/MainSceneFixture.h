@@ -42,6 +42,8 @@ protected:
     bool Start() {
         Launch(AppLoader::MAIN_SCENE);
         if (!StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 5.0)) return false;
+        // A release build turns the log off once the game is up; these tests read what it logs.
+        engine::Log::SetEnabled(true);
         // A release build turns logging off at start-up; these tests read the log lines.
         engine::Log::SetEnabled(true);
         Data = tessmark::Managers::Resolve<MData>();
