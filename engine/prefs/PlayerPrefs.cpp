@@ -20,6 +20,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"PlayerPrefs"};
+
 // The file: {"version":1,"values":{"<key>":<int>|<float>|"<string>",...}}, keys sorted.
 // The JSON number kind keeps the type: a float is always written with a '.' or an exponent.
 constexpr int kFormatVersion = 1;
@@ -66,12 +68,12 @@ void SetAsideUnreadable(PrefsState& state, const std::filesystem::path& file, co
     const std::filesystem::path aside = AtomicFile::SetAside(file, Time::UtcNow(), false, error);
     if (aside.empty()) {
         state.unreadableFileInPlace = true;
-        Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
+        Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
                    error + "), so it stays in place and Save will not replace it. Starting from defaults.");
         return;
     }
     state.unreadableFileInPlace = false;
-    Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); it was set aside as " +
+    Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); it was set aside as " +
                aside.string() + ". Starting from defaults.");
 }
 
@@ -122,7 +124,7 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
     const std::filesystem::path file = FileIn(folder);
     // A crash in the middle of an earlier run's save can leave its temporary file behind.
     if (const size_t stale = AtomicFile::RemoveStaleTempFiles(file); stale > 0)
-        Log::Warning("[PlayerPrefs]: removed " + std::to_string(stale) + " temporary file(s) an interrupted save left beside " +
+        Log::Warning(kLog, "removed " + std::to_string(stale) + " temporary file(s) an interrupted save left beside " +
                      file.string());
     std::string text;
     std::string error;
@@ -132,7 +134,7 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
         // Setting aside is for contents that cannot be read; these were never seen.
         state.fileNotOpened = true;
         state.notOpenedReason = error;
-        Log::Error("[PlayerPrefs]: " + error + "; the file is left where it is and this run will not save over it. " +
+        Log::Error(kLog, error + "; the file is left where it is and this run will not save over it. " +
                    "Starting from defaults.");
         return;
     }
@@ -152,15 +154,15 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
         const std::string problem = StoreValue(state, key, value);
         if (problem.empty()) continue;
         skipped = true;
-        Log::Error("[PlayerPrefs]: " + file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
+        Log::Error(kLog, file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
     }
     if (skipped) {
         // The next Save drops the skipped values, so the file as it was is kept beside it.
         const std::filesystem::path copy = AtomicFile::SetAside(file, Time::UtcNow(), true, error);
         if (copy.empty())
-            Log::Error("[PlayerPrefs]: cannot keep a copy of " + file.string() + ": " + error);
+            Log::Error(kLog, "cannot keep a copy of " + file.string() + ": " + error);
         else
-            Log::Error("[PlayerPrefs]: the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
+            Log::Error(kLog, "the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
                        copy.string());
     }
 }
@@ -178,7 +180,7 @@ void CheckUtf8(std::string_view key, std::string_view value, const char* call) {
         nlohmann::json pair = nlohmann::json::array({std::string(key), std::string(value)});
         (void)pair.dump();
     } catch (const nlohmann::json::type_error&) {
-        Log::Error(std::string("[PlayerPrefs]: ") + call + "(" + Quoted(key) +
+        Log::Error(kLog, std::string() + call + "(" + Quoted(key) +
                    "): not valid UTF-8; invalid bytes will be saved as U+FFFD");
     }
 }
@@ -221,7 +223,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log::Error("[PlayerPrefs]: SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
+        Log::Error(kLog, "SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
                    " is not a finite number; the key keeps its value");
         return;
     }
@@ -248,14 +250,14 @@ bool PlayerPrefs::Save() {
     state.savePending = false;
     const std::filesystem::path file = FileIn(state.folder);
     if (state.fileNotOpened) {
-        Log::Error("[PlayerPrefs]: not saved: " + file.string() + " could not be opened when it was read (" +
+        Log::Error(kLog, "not saved: " + file.string() + " could not be opened when it was read (" +
                    state.notOpenedReason + "); it is not replaced");
         return false;
     }
     if (state.unreadableFileInPlace) {
         std::string error;
         if (AtomicFile::SetAside(file, Time::UtcNow(), false, error).empty()) {
-            Log::Error("[PlayerPrefs]: not saved: " + file.string() +
+            Log::Error(kLog, "not saved: " + file.string() +
                        " could not be read and cannot be set aside (" + error + "); it is not replaced");
             return false;
         }
@@ -278,7 +280,7 @@ bool PlayerPrefs::Save() {
 
     std::string error;
     if (!AtomicFile::Write(file, text, error)) {
-        Log::Error("[PlayerPrefs]: cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
+        Log::Error(kLog, "cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
         return false;
     }
     return true;

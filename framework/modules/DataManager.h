@@ -89,7 +89,7 @@ protected:
             OnStoredTextLost(prefKey, text, result.Error);
             return std::nullopt;
         }
-        engine::Log::Error("[DataManager]: some fields of the serializable from key \"" + std::string(prefKey) +
+        engine::Log::Error(engine::LogCategory{"DataManager"}, "some fields of the serializable from key \"" + std::string(prefKey) +
                            "\" kept their defaults: " + result.Error);
         OnStoredTextLost(prefKey, text, result.Error);
         return record;

@@ -15,13 +15,13 @@
 #include <optional>
 
 namespace tessmark {
-
 namespace {
+constexpr engine::LogCategory kLog{"UIConfig"};
 using engine::JsonPath;
 using Reader = engine::OrderedJsonFieldReader;
 
 void Report(std::string_view fileName, const std::vector<std::string>& errors) {
-    for (const std::string& error : errors) engine::Log::Error(fmt::format("[UIConfig]: {}: {}", fileName, error));
+    for (const std::string& error : errors) engine::Log::Error(kLog, fmt::format("{}: {}", fileName, error));
 }
 
 // Builds the template once on an inactive object (no Awake runs) and tells whether its root has a T.
@@ -100,11 +100,11 @@ bool UIConfig::FromJson(std::string_view text, std::string_view fileName, const 
     nlohmann::ordered_json root;
     std::string error;
     if (!engine::JsonText::Parse(text, root, error, fileName)) {
-        engine::Log::Error(fmt::format("[UIConfig]: {}; the UI configuration stays empty.", error));
+        engine::Log::Error(kLog, fmt::format("{}; the UI configuration stays empty.", error));
         return false;
     }
     if (!root.is_object()) {
-        engine::Log::Error(fmt::format("[UIConfig]: {}: not a JSON object; the UI configuration stays empty.", fileName));
+        engine::Log::Error(kLog, fmt::format("{}: not a JSON object; the UI configuration stays empty.", fileName));
         return false;
     }
     UIConfig config;
@@ -124,7 +124,7 @@ bool UIConfig::Load(const std::filesystem::path& file, const UITemplateLibrary& 
     const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
     if (status != engine::TextFileStatus::Ok) {
         if (status == engine::TextFileStatus::Missing) error = file.string() + ": missing";
-        engine::Log::Error(fmt::format("[UIConfig]: {}; the UI configuration stays empty.", error));
+        engine::Log::Error(kLog, fmt::format("{}; the UI configuration stays empty.", error));
         return false;
     }
     return FromJson(text, file.string(), library, out);
@@ -133,14 +133,14 @@ bool UIConfig::Load(const std::filesystem::path& file, const UITemplateLibrary& 
 void UIConfig::Validate() {
     for (UIEntityData& entry : UIEntities) {
         if (!entry.Prefab || RootCarries<UIEntity>(entry.Prefab)) continue;
-        engine::Log::Error("[UIConfig]: " + entry.Prefab.Name + " should contain attached UIWindow script.");
+        engine::Log::Error(kLog, entry.Prefab.Name + " should contain attached UIWindow script.");
         entry.Prefab = {};
     }
     std::vector<size_t> broken;
     for (size_t i = 0; i < Transitions.size(); ++i) {
         const UITemplate& prefab = Transitions[i].second;
         if (!prefab || RootCarries<UITransition>(prefab)) continue;
-        engine::Log::Error("[UIConfig]: " + prefab.Name + " should contain attached UITransition script.");
+        engine::Log::Error(kLog, prefab.Name + " should contain attached UITransition script.");
         broken.push_back(i);
     }
     // The keys stay, with empty templates, once every entry has been looked at.

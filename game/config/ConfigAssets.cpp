@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+constexpr engine::LogCategory kLog{"ConfigAssets"};
+
+
 std::filesystem::path& Override() {
     static std::filesystem::path folder;
     return folder;
@@ -55,7 +58,7 @@ bool ConfigAssets::ReadText(const std::filesystem::path& file, std::string& text
     std::string error;
     const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
     if (status == engine::TextFileStatus::Failed)
-        engine::Log::Error("[ConfigAssets]: " + error + "; the defaults stay");
+        engine::Log::Error(kLog, error + "; the defaults stay");
     return status == engine::TextFileStatus::Ok;
 }
 
@@ -63,7 +66,7 @@ bool ConfigAssets::LoadStringTables() {
     const std::filesystem::path file = AssetsFolder() / "localization" / "Strings.json";
     std::string text;
     if (!ReadText(file, text)) {
-        engine::Log::Error("[ConfigAssets]: " + file.string() + " is missing; texts show their terms");
+        engine::Log::Error(kLog, file.string() + " is missing; texts show their terms");
         return false;
     }
     return platform::Localization::LoadTables(text, file.filename().string());
@@ -71,7 +74,7 @@ bool ConfigAssets::LoadStringTables() {
 
 void ConfigAssets::ReportErrors(const std::filesystem::path& file, const engine::JsonResult& result) {
     for (const std::string& error : result.Errors)
-        engine::Log::Error("[ConfigAssets]: " + file.filename().string() + ": " + error + " (the default stays)");
+        engine::Log::Error(kLog, file.filename().string() + ": " + error + " (the default stays)");
 }
 
 } // namespace game

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+constexpr engine::LogCategory kLog{"Localization"};
+
 constexpr std::string_view kFontTerm = "$Font";
 constexpr std::string_view kNameTerm = "$Name";
 
@@ -38,11 +40,11 @@ bool Localization::LoadTables(std::string_view jsonText, std::string_view source
     nlohmann::ordered_json json;
     std::string error;
     if (!engine::JsonText::Parse(jsonText, json, error, sourceName)) {
-        engine::Log::Error("[Localization]: " + error);
+        engine::Log::Error(kLog, error);
         return false;
     }
     if (!json.is_object()) {
-        engine::Log::Error("[Localization]: " + std::string(sourceName) + ": not a JSON object of language tables");
+        engine::Log::Error(kLog, std::string(sourceName) + ": not a JSON object of language tables");
         return false;
     }
     // Languages in the order the text lists them: the first is the fallback. One text that is not a
@@ -51,7 +53,7 @@ bool Localization::LoadTables(std::string_view jsonText, std::string_view source
     std::vector<std::string> errors;
     const engine::JsonPath root;
     if (!engine::OrderedJsonFieldReader::ReadValue(json, read, root, errors)) {
-        for (const std::string& problem : errors) engine::Log::Error("[Localization]: " + std::string(sourceName) + ": " + problem);
+        for (const std::string& problem : errors) engine::Log::Error(kLog, std::string(sourceName) + ": " + problem);
         return false;
     }
     State& s = S();
@@ -70,7 +72,7 @@ bool Localization::LoadTablesFromFile(const std::filesystem::path& file) {
     std::string error;
     const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
     if (status != engine::TextFileStatus::Ok) {
-        engine::Log::Error("[Localization]: " + (status == engine::TextFileStatus::Missing ? file.string() + ": missing" : error));
+        engine::Log::Error(kLog, (status == engine::TextFileStatus::Missing ? file.string() + ": missing" : error));
         return false;
     }
     return LoadTables(text, file.filename().string());
@@ -82,7 +84,7 @@ const std::string& Localization::CurrentLanguage() { return S().Current; }
 bool Localization::SetLanguage(const std::string& languageCode) {
     State& s = S();
     if (!s.Tables.contains(languageCode)) {
-        engine::Log::Warning("[Localization]: no table for language " + languageCode);
+        engine::Log::Warning(kLog, "no table for language " + languageCode);
         return false;
     }
     if (s.Current == languageCode) return false;
