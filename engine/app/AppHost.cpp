@@ -17,8 +17,9 @@
 #include <thread>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"AppHost"};
 // With --headless and no limit the game would run forever where nobody sees it.
 constexpr double kDefaultHeadlessSeconds = 3.0;
 
@@ -131,7 +132,7 @@ bool AppHost::StartSdl() {
     // Phones have no mouse: a mouse press arrives as a touch as well, so touch code is played with one.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(fmt::format("[AppHost]: cannot start SDL: {}", SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot start SDL: {}", SDL_GetError()));
         return false;
     }
     _sdlStarted = true;
@@ -161,7 +162,7 @@ void AppHost::WaitForNextFrame(double frameStartSeconds) {
 }
 
 bool AppHost::FallBackToHeadless(const std::string& reason) {
-    Log::Warning(fmt::format("[AppHost]: no display ({}): running headless", reason));
+    Log::Warning(kLog, fmt::format("no display ({}): running headless", reason));
     StopSdl();
     _options.Headless = true;
     if (_options.Frames < 0 && _options.Seconds < 0.0) _options.Seconds = kDefaultHeadlessSeconds;
@@ -194,7 +195,7 @@ int AppHost::Run(const std::function<void()>& startUp) {
         StopSdl();
         return 1;
     }
-    Log::Info(fmt::format("[AppHost]: {} {}x{} at {} dpi", _options.Headless ? "headless" : "window", Screen::Width(),
+    Log::Info(kLog, fmt::format("{} {}x{} at {} dpi", _options.Headless ? "headless" : "window", Screen::Width(),
                           Screen::Height(), Screen::Dpi()));
     if (startUp) startUp();
 
@@ -221,11 +222,11 @@ int AppHost::Run(const std::function<void()>& startUp) {
     if (!_options.ScreenshotPath.empty()) {
         std::error_code ec;
         if (_device.HasPendingScreenshot() || !std::filesystem::exists(_options.ScreenshotPath, ec)) {
-            Log::Error(fmt::format("[AppHost]: the screenshot {} was not written", _options.ScreenshotPath));
+            Log::Error(kLog, fmt::format("the screenshot {} was not written", _options.ScreenshotPath));
             exitCode = 1;
         }
     }
-    Log::Info(fmt::format("[AppHost]: exiting after {} frames", frames));
+    Log::Info(kLog, fmt::format("exiting after {} frames", frames));
     StopSdl();
     return exitCode;
 }
@@ -234,7 +235,7 @@ int AppHost::Main(int argc, const char* const* argv, const std::function<void()>
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        Log::Error(fmt::format("[AppHost]: {}", error));
+        Log::Error(kLog, fmt::format("{}", error));
         std::fputs(Usage(), stderr);
         return 2;
     }

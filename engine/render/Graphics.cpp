@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"Graphics"};
 struct QueuedCall {
     const Mesh* MeshRef;
     const Material* MaterialRef;
@@ -50,13 +51,13 @@ void Graphics::DrawMeshInstanced(const Mesh& mesh, const Material& material, con
                                  const MaterialPropertyBlock* properties, int layer, int sortingLayer, int sortingOrder) {
     if (matrices == nullptr || count <= 0) return;
     if (count > kMaxInstances) {
-        Log::Error(fmt::format("[Graphics]: DrawMeshInstanced got {} instances; only the first {} are drawn", count,
+        Log::Error(kLog, fmt::format("DrawMeshInstanced got {} instances; only the first {} are drawn", count,
                                kMaxInstances));
         count = kMaxInstances;
     }
     // A bad index would read past the vertices while drawing: refuse the mesh here instead.
     if (std::string reason; !mesh.Validate(&reason)) {
-        Log::Error(fmt::format("[Graphics]: mesh '{}' cannot be drawn: {}", mesh.Name, reason));
+        Log::Error(kLog, fmt::format("mesh '{}' cannot be drawn: {}", mesh.Name, reason));
         return;
     }
     Queue& queue = TheQueue();

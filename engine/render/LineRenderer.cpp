@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -45,10 +46,7 @@ void TileRange(float u0, float u1, int& first, int& last) {
 } // namespace
 
 void LineRenderer::SetPosition(int index, Vector3 point) {
-    if (index < 0 || index >= GetPositionCount()) {
-        Log::Error("[LineRenderer]: SetPosition index out of range", this);
-        return;
-    }
+    ENGINE_ASSERT(index >= 0 && index < GetPositionCount(), "LineRenderer", "SetPosition index out of range");
     _points[static_cast<size_t>(index)] = point;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,10 @@
 #include <cstddef>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"RenderDevice"};
+} // namespace
+
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
 static_assert(offsetof(Vertex, Position) == offsetof(SDL_Vertex, position));
@@ -69,30 +74,30 @@ bool RenderDevice::Open(const RenderDeviceOptions& options) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (_surface != nullptr) _renderer = SDL_CreateSoftwareRenderer(_surface);
         if (_renderer == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot make a {}x{} offscreen renderer: {}", width, height, SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot make a {}x{} offscreen renderer: {}", width, height, SDL_GetError()));
             Close();
             return false;
         }
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log::Error(fmt::format("[RenderDevice]: cannot start SDL video: {}", SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot start SDL video: {}", SDL_GetError()));
             return false;
         }
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.Resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u);
         _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (_window == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot open a {}x{} window: {}", width, height, SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot open a {}x{} window: {}", width, height, SDL_GetError()));
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.VSync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
         _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
         if (_renderer == nullptr) {
-            Log::Warning(fmt::format("[RenderDevice]: no accelerated renderer ({}); drawing in software", SDL_GetError()));
+            Log::Warning(kLog, fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (_renderer == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot make a renderer: {}", SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot make a renderer: {}", SDL_GetError()));
             Close();
             return false;
         }
@@ -138,7 +143,7 @@ void RenderDevice::Resize(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (renderer == nullptr) {
-        Log::Error(fmt::format("[RenderDevice]: cannot resize to {}x{}: {}", width, height, SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot resize to {}x{}: {}", width, height, SDL_GetError()));
         if (surface != nullptr) SDL_FreeSurface(surface);
         return;
     }
@@ -219,7 +224,7 @@ void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, 
         ++_stats.RefusedDraws;
         if (!_refusalLogged) {
             _refusalLogged = true;
-            Log::Error(fmt::format("[RenderDevice]: SDL refused {} triangles with texture '{}': {} (further refusals are counted, not logged)",
+            Log::Error(kLog, fmt::format("SDL refused {} triangles with texture '{}': {} (further refusals are counted, not logged)",
                                    count / 3, texture != nullptr ? texture->GetName() : std::string("none"), SDL_GetError()));
         }
         return;
@@ -253,10 +258,7 @@ void RenderDevice::PushClipRect(const ClipRect& rect) {
 }
 
 void RenderDevice::PopClipRect() {
-    if (_clipStack.empty()) {
-        Log::Error("[RenderDevice]: PopClipRect without a PushClipRect");
-        return;
-    }
+    ENGINE_ASSERT(!_clipStack.empty(), "RenderDevice", "PopClipRect without a PushClipRect");
     _clipStack.pop_back();
     ApplyClip();
 }
@@ -290,7 +292,7 @@ void RenderDevice::Present() {
         SaveScreenshot(file);
     }
     if (!_clipStack.empty()) {
-        Log::Error(fmt::format("[RenderDevice]: {} clip rects still pushed at the end of the frame", _clipStack.size()));
+        Log::Error(kLog, fmt::format("{} clip rects still pushed at the end of the frame", _clipStack.size()));
         _clipStack.clear();
         ApplyClip();
     }
@@ -308,7 +310,7 @@ Color32 RenderDevice::ReadPixel(int x, int y) {
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, &pixel, static_cast<int>(sizeof(Color32))) != 0)
-        Log::Error(fmt::format("[RenderDevice]: cannot read pixel {},{}: {}", x, y, SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot read pixel {},{}: {}", x, y, SDL_GetError()));
     ApplyClip();
     return pixel;
 }
@@ -321,7 +323,7 @@ bool RenderDevice::ReadPixels(std::vector<Color32>& out) {
                                       _width * static_cast<int>(sizeof(Color32)));
     ApplyClip();
     if (result != 0) {
-        Log::Error(fmt::format("[RenderDevice]: cannot read the frame: {}", SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot read the frame: {}", SDL_GetError()));
         return false;
     }
     return true;
@@ -335,16 +337,16 @@ bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
                                                               _width * static_cast<int>(sizeof(Color32)),
                                                               SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
-        Log::Error(fmt::format("[RenderDevice]: cannot make the screenshot of {}: {}", file.string(), SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot make the screenshot of {}: {}", file.string(), SDL_GetError()));
         return false;
     }
     int result = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
-        Log::Error(fmt::format("[RenderDevice]: cannot write the screenshot {}: {}", file.string(), IMG_GetError()));
+        Log::Error(kLog, fmt::format("cannot write the screenshot {}: {}", file.string(), IMG_GetError()));
         return false;
     }
-    Log::Info(fmt::format("[RenderDevice]: screenshot written to {}", file.string()));
+    Log::Info(kLog, fmt::format("screenshot written to {}", file.string()));
     return true;
 }
 

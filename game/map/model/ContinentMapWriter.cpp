@@ -8,8 +8,9 @@
 #include <fstream>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"ContinentMapWriter"};
 
 using Json = nlohmann::ordered_json;
 
@@ -86,6 +87,16 @@ void Write(const Json& v, int depth, std::string& out) {
 
 float ContinentMapWriter::Round(float value) {
     return static_cast<float>(std::round(double(value) * 1000.0) / 1000.0);
+}
+
+std::string ContinentMapWriter::IndexToText(const ContinentIndex& index) {
+    std::string out = "{\n  \"continents\": [";
+    for (std::size_t i = 0; i < index.Entries.size(); ++i) {
+        const Json entry{{"id", index.Entries[i].Id}, {"file", index.Entries[i].File}};
+        out += (i == 0 ? "\n    " : ",\n    ") + entry.dump(-1, ' ', false);
+    }
+    out += "\n  ]\n}\n";
+    return out;
 }
 
 std::string ContinentMapWriter::ToText(const ContinentMap& map) {
@@ -171,14 +182,14 @@ bool ContinentMapWriter::WriteFile(const ContinentMap& map, const std::filesyste
         file << ToText(map);
         file.flush();
         if (!file) {
-            engine::Log::Error("[ContinentMapWriter]: " + temporary.generic_string() + ": cannot be written");
+            engine::Log::Error(kLog, temporary.generic_string() + ": cannot be written");
             return false;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
-        engine::Log::Error("[ContinentMapWriter]: " + path.generic_string() + ": cannot be replaced (" + ec.message() + ")");
+        engine::Log::Error(kLog, path.generic_string() + ": cannot be replaced (" + ec.message() + ")");
         return false;
     }
     return true;
