@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -134,7 +135,8 @@ bool Log::IsDevelopmentBuild() {
 
 void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::string& file) {
+    const std::filesystem::path path(file);
     LogState& state = State();
     state.file.close();
     std::error_code ec;

@@ -9,7 +9,6 @@
 // tag through a category, never by hand in the text.
 // Do not log from a listener.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,7 +54,8 @@ public:
     // Writing to stderr can be switched off (tests with expected errors keep their output clean).
     static void SetStderrEnabled(bool enabled);
 
-    static bool OpenFile(const std::filesystem::path& path);
+    // A std::filesystem::path converts to the string.
+    static bool OpenFile(const std::string& path);
     static void CloseFile();
 
     static int AddListener(Listener listener);

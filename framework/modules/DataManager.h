@@ -9,15 +9,15 @@
 //    keys other code wrote, and does not flush.
 // A stored value that cannot be read as its type is logged and gives the default; the binding
 // then leaves it in the store until the value really changes. Main thread only.
+// Stored records (Get/SetSerialized...) need DataManagerRecords.h as well: it brings the JSON
+// library, which the many files that only see a manager's interface need not compile.
 #include "engine/core/Log.h"
-#include "engine/prefs/JsonSerializer.h"
+#include "engine/prefs/JsonRecord.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/core/Manager.h"
 #include "framework/modules/DataManagerStore.h"
 #include "framework/modules/DateTime.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
@@ -59,25 +59,10 @@ protected:
     }
     // A missing key gives noKeyResult silently. Text that is empty, not JSON or not an object is
     // logged and gives noKeyResult; fields that do not fit are logged and keep the record's defaults.
+    // Defined in DataManagerRecords.h, which only the files that store records include.
     template <engine::JsonRecord TR>
         requires std::is_default_constructible_v<TR>
-    TR GetSerializedFromPrefs(std::string_view prefKey, TR noKeyResult) {
-        if (!engine::PlayerPrefs::HasKey(prefKey)) return noKeyResult;
-        const std::string text = engine::PlayerPrefs::GetString(prefKey, "");
-        if (!text.empty()) {
-            const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-            if (!parsed.is_discarded() && parsed.is_object()) {
-                TR record{};
-                const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record);
-                if (!result.Success)
-                    engine::Log::Error(engine::LogCategory{"DataManager"}, "some fields of the serializable from key \"" + std::string(prefKey) +
-                                       "\" kept their defaults: " + result.Error);
-                return record;
-            }
-        }
-        engine::Log::Error(engine::LogCategory{"DataManager"}, "couldn't get correct data for serializable from key \"" + std::string(prefKey) + "\"");
-        return noKeyResult;
-    }
+    TR GetSerializedFromPrefs(std::string_view prefKey, TR noKeyResult);
 
     void SetIntToPrefs(std::string_view prefKey, int setValue) { engine::PlayerPrefs::SetInt(prefKey, setValue); }
     void SetFloatToPrefs(std::string_view prefKey, float setValue) { engine::PlayerPrefs::SetFloat(prefKey, setValue); }
@@ -91,9 +76,7 @@ protected:
         engine::PlayerPrefs::SetInt(prefKey, static_cast<int>(setValue));
     }
     template <engine::JsonRecord TR>
-    void SetSerializableToPrefs(std::string_view prefKey, const TR& setValue) {
-        engine::PlayerPrefs::SetString(prefKey, engine::JsonSerializer::ToJson(setValue));
-    }
+    void SetSerializableToPrefs(std::string_view prefKey, const TR& setValue);
 
     void BindIntRP(engine::ReactiveProperty<int>& reactiveProperty, std::string_view prefKey, int noKeyValue, bool saveOnChange) {
         bool unreadable = false;

@@ -8,6 +8,7 @@
 #include "engine/prefs/JsonSerializer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/Managers.h"
+#include "framework/modules/DataManagerRecords.h"
 #include "framework/utilities/IEnumerableExtension.h"
 #include "game/config/MConfig.h"
 #include "game/core/MGameMode.h"
