@@ -21,7 +21,7 @@ void FieldError(std::string_view fileName, const std::string& field, std::string
 
 // Builds the template once on an inactive object (no Awake runs) and tells whether its root has a T.
 template <class T>
-bool RootCarries(const UITemplate& prefab) {
+bool RootCarries(const ObjectTemplate& prefab) {
     engine::GameObject* probe = engine::GameObject::Create(prefab.Name);
     probe->SetActive(false);
     prefab.Build(*probe);
@@ -55,7 +55,7 @@ bool UIConfig::FromJson(std::string_view text, std::string_view fileName, const 
                         FieldError(fileName, field + ".Prefab", "should be a template name");
                         continue;
                     }
-                    const UITemplate* found = library.Find(prefab->get<std::string>());
+                    const ObjectTemplate* found = library.Find(prefab->get<std::string>());
                     if (found == nullptr) {
                         FieldError(fileName, field + ".Prefab", fmt::format("names no template (\"{}\")", prefab->get<std::string>()));
                         continue;
@@ -76,13 +76,13 @@ bool UIConfig::FromJson(std::string_view text, std::string_view fileName, const 
         } else {
             for (const auto& [key, value] : it->items()) {
                 const std::string field = "Transitions." + key;
-                UITemplate prefab;
+                ObjectTemplate prefab;
                 if (!value.is_null()) {
                     if (!value.is_string()) {
                         FieldError(fileName, field, "should be a template name");
                         continue;
                     }
-                    const UITemplate* found = library.Find(value.get<std::string>());
+                    const ObjectTemplate* found = library.Find(value.get<std::string>());
                     if (found == nullptr) {
                         FieldError(fileName, field, fmt::format("names no template (\"{}\")", value.get<std::string>()));
                         continue;
@@ -116,7 +116,7 @@ void UIConfig::Validate() {
     }
     std::vector<size_t> broken;
     for (size_t i = 0; i < Transitions.size(); ++i) {
-        const UITemplate& prefab = Transitions[i].second;
+        const ObjectTemplate& prefab = Transitions[i].second;
         if (!prefab || RootCarries<UITransition>(prefab)) continue;
         engine::Log::Error(kLog, prefab.Name + " should contain attached UITransition script.");
         broken.push_back(i);
