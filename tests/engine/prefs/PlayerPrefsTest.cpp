@@ -386,6 +386,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         //  2: the kill comes at a random moment from the start.
         const int kind = round % 3;
         if (kind == 0) {
+            fs::remove(temp); // what an earlier kill left
             ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0) << std::strerror(errno);
         }
         int pipeFds[2];
