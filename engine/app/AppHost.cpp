@@ -49,9 +49,10 @@ const char* AppHost::Usage() {
            "  --headless           no window: draw offscreen (SDL offscreen video, dummy audio)\n"
            "  --size WxH           output size in pixels (default 540x960)\n"
            "  --density D          screen density in dpi (default 320)\n"
-           "  --screenshot PATH    write the last frame to a PNG and exit (with --frames, default 1)\n"
+           "  --screenshot PATH    write the last frame to a PNG and exit (after --frames or --seconds, default 1 frame)\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds (headless without a limit: 3)\n"
+           "  --draw-every-frame   headless: rasterize every frame, not only the screenshot's\n"
            "  --help               this text\n";
 }
 
@@ -68,6 +69,8 @@ bool AppHost::ParseOptions(int argc, const char* const* argv, AppOptions& out, s
         const char* arg = argv[i];
         if (std::strcmp(arg, "--headless") == 0) {
             out.Headless = true;
+        } else if (std::strcmp(arg, "--draw-every-frame") == 0) {
+            out.DrawEveryFrame = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             out.ShowHelp = true;
         } else if (std::strcmp(arg, "--size") == 0) {
@@ -112,7 +115,7 @@ bool AppHost::ParseOptions(int argc, const char* const* argv, AppOptions& out, s
             return false;
         }
     }
-    if (!out.ScreenshotPath.empty() && out.Frames < 0) out.Frames = 1;
+    if (!out.ScreenshotPath.empty() && out.Frames < 0 && out.Seconds < 0.0) out.Frames = 1;
     if (out.Headless && out.Frames < 0 && out.Seconds < 0.0) out.Seconds = kDefaultHeadlessSeconds;
     return true;
 }
@@ -152,6 +155,7 @@ void AppHost::WaitForNextFrame(double frameStartSeconds) {
     int fps = Time::TargetFrameRate();
     // A paused app that may not run in the background idles gently instead of spinning.
     if (Application::IsPaused() && !Application::RunInBackground) fps = 10;
+    else if (_options.Headless) return; // nobody watches: no reason to wait for a display's pace
     if (fps <= 0) return;
     double wait = frameStartSeconds + 1.0 / fps - SteadySeconds();
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -165,6 +169,11 @@ bool AppHost::FallBackToHeadless(const std::string& reason) {
     return StartSdl();
 }
 
+bool AppHost::IsLastFrame(int framesDone, double startSeconds) const {
+    if (_options.Frames > 0 && framesDone + 1 >= _options.Frames) return true;
+    return _options.Seconds >= 0.0 && SteadySeconds() - startSeconds >= _options.Seconds;
+}
+
 int AppHost::Run(const std::function<void()>& startUp) {
     if (!StartSdl()) {
         // A desktop without a reachable display still runs the game, where nobody sees it.
@@ -175,9 +184,11 @@ int AppHost::Run(const std::function<void()>& startUp) {
     deviceOptions.Height = _options.Height;
     deviceOptions.Dpi = _options.Density;
     deviceOptions.Headless = _options.Headless;
+    deviceOptions.RasterizeOnlyScreenshots = _options.Headless && !_options.DrawEveryFrame;
     bool opened = _device.Open(deviceOptions);
     if (!opened && !_options.Headless && FallBackToHeadless("the window did not open")) {
         deviceOptions.Headless = true;
+        deviceOptions.RasterizeOnlyScreenshots = !_options.DrawEveryFrame;
         opened = _device.Open(deviceOptions);
     }
     if (!opened) {
@@ -194,15 +205,15 @@ int AppHost::Run(const std::function<void()>& startUp) {
         double frameStart = SteadySeconds();
         PumpEvents();
         if (Application::IsQuitRequested()) break;
-        bool lastFrame = _options.Frames > 0 && frames + 1 >= _options.Frames;
+        // Decided before the frame runs, so the screenshot is of the very frame the run ends on.
+        bool lastFrame = IsLastFrame(frames, start);
         if (lastFrame && !_options.ScreenshotPath.empty()) _device.RequestScreenshot(_options.ScreenshotPath);
         bool idle = Application::IsPaused() && !Application::RunInBackground && !lastFrame;
         if (!idle) {
             PlayerLoop::RunFrame();
             ++frames;
         }
-        if (_options.Frames > 0 && frames >= _options.Frames) break;
-        if (_options.Seconds >= 0.0 && SteadySeconds() - start >= _options.Seconds) break;
+        if (lastFrame) break;
         WaitForNextFrame(frameStart);
     }
     Application::NotifyQuitting();

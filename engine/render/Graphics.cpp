@@ -7,7 +7,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <fmt/format.h>
 
@@ -102,7 +101,8 @@ void Graphics::DrawQueuedCall(int index, const RenderContext& context, DrawList&
     int indexCount = static_cast<int>(mesh.Indices.size());
     if (vertexCount == 0 || indexCount == 0) return;
 
-    list.SetTexture(material.MainTexture ? material.MainTexture.get() : ShapeSprites::White().get());
+    // Without a texture the colour is drawn untextured: SDL fills it far faster than it samples a white texel.
+    list.SetTexture(material.MainTexture ? material.MainTexture.get() : nullptr);
     list.SetBlendMode(material.Blend);
     DrawList::Span span = list.Reserve(vertexCount * call.Count, indexCount * call.Count);
     bool hasUv = mesh.Uv.size() == mesh.Vertices.size();

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +70,8 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     float length = _distance[total - 1];
     if (length <= 0.0f) return;
 
-    const Texture* texture = TextureRef ? TextureRef.get() : ShapeSprites::White().get();
+    // No texture: a flat colour, drawn untextured.
+    const Texture* texture = TextureRef ? TextureRef.get() : nullptr;
     list.SetTexture(texture);
     list.SetBlendMode(BlendMode::Blend);
     _strip.resize(total * 2);

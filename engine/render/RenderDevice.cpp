@@ -52,6 +52,12 @@ int WindowEventWatch(void* userData, SDL_Event* event) {
         device->RefreshSize();
     return 1;
 }
+bool IsOpaque(const Vertex* vertices, int vertexCount) {
+    for (int i = 0; i < vertexCount; ++i)
+        if (vertices[i].Color.a != 255) return false;
+    return true;
+}
+
 } // namespace
 
 RenderDevice::~RenderDevice() { Close(); }
@@ -61,6 +67,7 @@ RenderDevice* RenderDevice::Current() { return gCurrent; }
 bool RenderDevice::Open(const RenderDeviceOptions& options) {
     Close();
     _headless = options.Headless;
+    _rasterizeOnlyScreenshots = options.Headless && options.RasterizeOnlyScreenshots;
     int width = std::max(options.Width, 1);
     int height = std::max(options.Height, 1);
     if (_headless) {
@@ -163,7 +170,7 @@ void RenderDevice::RefreshSize() {
 uint32_t RenderDevice::WindowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0u; }
 
 void RenderDevice::Clear(Color color) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || !Rasterizes()) return;
     Color32 c = color.ToColor32();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -176,10 +183,10 @@ void RenderDevice::FillRect(const Rect& rect, Color color) {
     if (!IsOpen()) return;
     Color32 c = color.ToColor32();
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(_blend));
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(_blend == BlendMode::Blend && c.a == 255 ? BlendMode::None : _blend));
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(_renderer, &r);
+    if (Rasterizes()) SDL_RenderFillRectF(_renderer, &r);
     ++_stats.DrawCalls;
     _stats.Triangles += 2;
 }
@@ -192,12 +199,21 @@ void RenderDevice::ApplyBlend(BlendMode blend, SDL_Texture* texture) {
 void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
     if (!IsOpen() || vertices == nullptr || vertexCount <= 0) return;
-    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
-    ApplyBlend(_blend, native);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
-    const int stride = static_cast<int>(sizeof(Vertex));
     int count = indices != nullptr ? indexCount : vertexCount - vertexCount % 3;
     if (count <= 0) return;
+    if (!Rasterizes()) {
+        ++_stats.DrawCalls;
+        _stats.Triangles += count / 3;
+        return;
+    }
+    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
+    // Blending an opaque colour gives the colour itself, and SDL's software renderer blends a
+    // triangle through a temporary surface: opaque untextured triangles are written directly.
+    BlendMode blend = _blend;
+    if (native == nullptr && blend == BlendMode::Blend && IsOpaque(vertices, vertexCount)) blend = BlendMode::None;
+    ApplyBlend(blend, native);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
+    const int stride = static_cast<int>(sizeof(Vertex));
     int result = SDL_RenderGeometryRaw(
         _renderer, native, reinterpret_cast<const float*>(bytes + offsetof(Vertex, Position)), stride,
         reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, Color)), stride,

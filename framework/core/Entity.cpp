@@ -20,6 +20,11 @@ EntityIds& Ids() {
 }
 } // namespace
 
+std::vector<uint8_t>& Entity::RegistrationFlags() {
+    static std::vector<uint8_t> flags;
+    return flags;
+}
+
 Entity::Entity() {
     EntityIds& ids = Ids();
     if (ids.free.empty()) {
@@ -28,12 +33,25 @@ Entity::Entity() {
         _entityId = ids.free.back();
         ids.free.pop_back();
     }
+    std::vector<uint8_t>& flags = RegistrationFlags();
+    if (static_cast<size_t>(_entityId) >= flags.size()) flags.resize(static_cast<size_t>(_entityId) + 1, 0);
+    flags[static_cast<size_t>(_entityId)] = 0;
 }
 
-Entity::~Entity() { Ids().free.push_back(_entityId); }
+Entity::~Entity() {
+    RegistrationFlags()[static_cast<size_t>(_entityId)] = 0;
+    Ids().free.push_back(_entityId);
+}
 
 void Entity::OnEnable() {
-    if (EcsWorld* world = EcsWorld::Instance()) world->RegisterEntity(this);
+    EcsWorld* world = EcsWorld::Instance();
+    if (world == nullptr) return;
+    // Disabling the entity cleared every bit; an entity switched back on while its components stayed
+    // enabled must carry their bits again, or it would never rejoin their sets. Components enabled
+    // in the same activation set their own bit again in their OnEnable, which changes nothing.
+    for (const auto& [type, component] : _allComponents)
+        if (component->IsActiveAndEnabled()) ComponentsBitSet.SetBit(component->ComponentId());
+    world->RegisterEntity(this);
 }
 
 void Entity::OnDisable() {
@@ -71,13 +89,13 @@ void Entity::UnlistComponent(EntityComponent<>* component) {
 
 void Entity::AddComponent(EntityComponent<>* component) {
     ComponentsBitSet.SetBit(component->ComponentId());
-    NeedToUpdateRegistration = true;
+    SetNeedToUpdateRegistration(true);
     if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 
 void Entity::RemoveComponent(EntityComponent<>* component) {
     ComponentsBitSet.ClearBit(component->ComponentId());
-    NeedToUpdateRegistration = true;
+    SetNeedToUpdateRegistration(true);
     if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 

@@ -227,6 +227,61 @@ TEST_F(EcsWorldTest, DisabledEntityLeavesAtOnceInArchetypeCreationOrderAndRejoin
     EXPECT_EQ(gCalls.size(), 2u);
 }
 
+TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoinsAtTheLateStep) {
+    AddTo<ESCities>("First");
+    AddTo<ESVisibleCities>("Second");
+    Entity* a = City("A");
+    app.Step();
+    gCalls.clear();
+
+    a->SetEnabled(false); // the entity alone: its components stay enabled
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"First-A", "visible-A"}));
+    EXPECT_FALSE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    gCalls.clear();
+    a->SetEnabled(true);
+    EXPECT_TRUE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    EXPECT_TRUE(gCalls.empty()); // not before the late step
+    app.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"First+A", "visible+A"}));
+
+    // A component switched off while the entity was off does not come back with it.
+    a->SetEnabled(false);
+    a->DisableComponent<CCity>();
+    a->SetEnabled(true);
+    gCalls.clear();
+    app.Step();
+    EXPECT_FALSE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(EcsWorldTest, MemberIdsStaySlotForSlotBesideTheMembersAndTheRematchFlagIsReadByIdAsWell) {
+    ESCities* system = AddTo<ESCities>("S");
+    std::vector<Entity*> cities;
+    for (int i = 0; i < 12; ++i) cities.push_back(City("C" + std::to_string(i)));
+    app.Step();
+    auto expectIdsBesideMembers = [&] {
+        const EcsReadOnlyList<Entity*>& members = system->AffectedEntities();
+        const std::vector<int>& ids = system->AffectedEntityIds();
+        ASSERT_EQ(ids.size(), static_cast<size_t>(members.Count()));
+        for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(ids[static_cast<size_t>(i)], members[i]->EntityId());
+    };
+    expectIdsBesideMembers();
+    for (int i : {0, 5, 11}) cities[static_cast<size_t>(i)]->DisableComponent<CCity>();
+    EXPECT_TRUE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_TRUE(Entity::NeedToUpdateRegistrationById()[static_cast<size_t>(cities[5]->EntityId())]);
+    EXPECT_FALSE(cities[4]->NeedToUpdateRegistration());
+    app.Step();
+    EXPECT_FALSE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_EQ(system->AffectedEntities().Count(), 9);
+    expectIdsBesideMembers();
+    cities[3]->GetGameObject()->SetActive(false); // a forced removal
+    engine::Object::DestroyImmediate(cities[7]->GetGameObject());
+    cities[0]->EnableComponent<CCity>();
+    app.Step();
+    EXPECT_EQ(system->AffectedEntities().Count(), 8);
+    expectIdsBesideMembers();
+}
+
 TEST_F(EcsWorldTest, EntityThatLeavesBeforeDeliveryIsNeverRegistered) {
     AddTo<ESCities>("S");
     app.Step();
