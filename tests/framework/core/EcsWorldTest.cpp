@@ -257,7 +257,11 @@ TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoi
 TEST_F(EcsWorldTest, MemberIdsStaySlotForSlotBesideTheMembersAndTheRematchFlagIsReadByIdAsWell) {
     ESCities* system = AddTo<ESCities>("S");
     std::vector<Entity*> cities;
-    for (int i = 0; i < 12; ++i) cities.push_back(City("C" + std::to_string(i)));
+    for (int i = 0; i < 12; ++i) {
+        std::string name = "C"; // step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n)
+        name += std::to_string(i);
+        cities.push_back(City(name));
+    }
     app.Step();
     auto expectIdsBesideMembers = [&] {
         const EcsReadOnlyList<Entity*>& members = system->AffectedEntities();
