@@ -63,7 +63,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
-    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(MConfig::LoadAssetRefs());
+    MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
+    const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
+    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
@@ -86,8 +88,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));
 
-    // The continents come before the managers start, so MData finds every one of them.
-    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);
+    // The continents come before the managers start, so MData finds every one of them. Each city's
+    // sprite variation is checked against the city skins it will wear.
+    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene, skins.get());
     managers->SetActive(true);
 }
 
