@@ -357,7 +357,10 @@ TEST_F(EcsWorldTest, DestroyedEntityLeavesEverySetAtOnceAndOneReusingItsNumberJo
 TEST_F(EcsWorldTest, EntityBoundSubscriptionEndsBeforeUnregisteredAndNeverPilesUpInTheSystemBag) {
     ESBinding* system = AddTo<ESBinding>("S");
     for (int round = 0; round < 3; ++round) {
-        Entity* a = City("A" + std::to_string(round));
+        // Built step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n).
+        std::string name = "A";
+        name += std::to_string(round);
+        Entity* a = City(name);
         app.Step();
         system->Source.OnNext(1);
         gCalls.clear();
