@@ -46,7 +46,9 @@ struct PlayedLargest {
     bool Open() {
         game::AppCore::ResetForNewRun();
         game::AppLoader::IsLoadingFromLoadingScene = false;
-        game::MainSceneBuilder::RegisterScenes({.Continents = true, .GameLaunch = false});
+        game::MainSceneOptions options;
+        options.GameLaunch = false; // the bench plays the largest continent itself
+        game::MainSceneBuilder::RegisterScenes(options);
         engine::SceneManager::LoadScene(game::AppLoader::MAIN_SCENE);
         for (int i = 0; i < 600 && !game::AppCore::APP_INITIALIZED.Value(); ++i) App.Step();
         auto* data = tessmark::Managers::Resolve<game::MData>();

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "framework/ui/UISelfDependentPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "game/world/IFocusablePopup.h"
 #include "game/world/IInGamePopup.h"
 
@@ -23,7 +23,7 @@ class CCity;
 class UIPCityUpgradePopup : public tessmark::UISelfDependentPanel, public IInGamePopup, public IFocusablePopup {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCityUpgradePopup";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     engine::Handle<CCity> CurrentCity;
 

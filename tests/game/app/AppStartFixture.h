@@ -11,6 +11,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/app/MainSceneBuilder.h"
 #include "game/screens/UIWEmptyLoading.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace game::test {
 
@@ -84,8 +87,17 @@ protected:
         App.ClearLogs();
     }
 
+    // A shipped build turns the log off at start-up; these tests read the log, so they force it on
+    // the way the game's development switch does, and read the same in every build.
+    static std::shared_ptr<const DevConfig> LogForcedOn() {
+        const std::shared_ptr<const DevConfig> shipped = ConfigAssets::Load<DevConfig>("DevConfig");
+        auto dev = std::make_shared<DevConfig>(shipped ? *shipped : DevConfig{});
+        dev->ForceDebugLogEnable = true;
+        return dev;
+    }
+
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn()};
 };
 
 } // namespace game::test
