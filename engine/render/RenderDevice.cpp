@@ -208,14 +208,15 @@ void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, 
         _stats.Triangles += count / 3;
         return;
     }
-    // SDL's software renderer makes a temporary surface for every untextured geometry call, so a
-    // flat colour is drawn through the white texture: a steady frame then allocates nothing.
-    if (texture == nullptr) texture = ShapeSprites::White().get();
-    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
-    // Blending an opaque colour gives the colour itself, and SDL's software renderer blends a
-    // triangle through a temporary surface: opaque untextured triangles are written directly.
+    // Blending an opaque colour gives the colour itself: opaque flat colours are written directly,
+    // on SDL's fast untextured path.
     BlendMode blend = _blend;
-    if (native == nullptr && blend == BlendMode::Blend && IsOpaque(vertices, vertexCount)) blend = BlendMode::None;
+    if (texture == nullptr && blend == BlendMode::Blend && IsOpaque(vertices, vertexCount)) blend = BlendMode::None;
+    // SDL's software renderer blends an untextured triangle through a temporary surface it makes for
+    // every call; a blended flat colour goes through the white texture instead, so a steady frame
+    // allocates nothing.
+    if (texture == nullptr && blend != BlendMode::None) texture = ShapeSprites::White().get();
+    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
     ApplyBlend(blend, native);
     const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
     const int stride = static_cast<int>(sizeof(Vertex));
