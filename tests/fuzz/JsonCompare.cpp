@@ -1,0 +1,80 @@
+#include "tests/fuzz/JsonCompare.h"
+
+#include <cmath>
+
+namespace game::fuzz {
+namespace {
+
+bool SameNumber(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) {
+        if (a.is_number_unsigned() || b.is_number_unsigned()) return a.dump() == b.dump();
+        return a.get<int64_t>() == b.get<int64_t>();
+    }
+    const double x = a.get<double>();
+    const double y = b.get<double>();
+    return x == y || static_cast<float>(x) == static_cast<float>(y);
+}
+
+bool SameLeaf(const nlohmann::json& stored, const nlohmann::json& kept) {
+    if (stored.is_number() && kept.is_number()) return SameNumber(stored, kept);
+    // A bool field written as 0/1 by an older writer reads as the bool.
+    if (stored.is_number_integer() && kept.is_boolean()) return (stored.get<int64_t>() != 0) == kept.get<bool>();
+    return stored == kept;
+}
+
+void Walk(const nlohmann::json& stored, const nlohmann::json* kept, const std::string& path, const LeafExcuse& excuse,
+          std::vector<std::string>& lost) {
+    if (stored.is_object()) {
+        for (const auto& [key, value] : stored.items()) {
+            const nlohmann::json* child = nullptr;
+            if (kept != nullptr && kept->is_object())
+                if (auto it = kept->find(key); it != kept->end()) child = &*it;
+            Walk(value, child, path.empty() ? key : path + "." + key, excuse, lost);
+        }
+        return;
+    }
+    if (stored.is_array()) {
+        for (size_t i = 0; i < stored.size(); ++i) {
+            const nlohmann::json* child = kept != nullptr && kept->is_array() && i < kept->size() ? &(*kept)[i] : nullptr;
+            Walk(stored[i], child, path + "[" + std::to_string(i) + "]", excuse, lost);
+        }
+        return;
+    }
+    if (kept != nullptr && SameLeaf(stored, *kept)) return;
+    if (excuse && excuse(path, stored, kept)) return;
+    lost.push_back(path);
+}
+
+} // namespace
+
+ReferenceJson ParseReference(std::string_view text) {
+    ReferenceJson result;
+    // The callback keeps only the levels above the limit, so neither this parse nor a later walk recurses deeply.
+    nlohmann::json::parser_callback_t keepShallow = [&result](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= kCheckedDepth) return true;
+        result.TooDeep = true;
+        return false;
+    };
+    result.Value = nlohmann::json::parse(text.begin(), text.end(), keepShallow, false);
+    result.Valid = !result.Value.is_discarded();
+    if (!result.Valid) result.Value = nullptr;
+    return result;
+}
+
+std::vector<std::string> LostLeaves(const nlohmann::json& stored, const nlohmann::json& kept, const LeafExcuse& excuse) {
+    std::vector<std::string> lost;
+    Walk(stored, &kept, "", excuse, lost);
+    return lost;
+}
+
+std::string ShortList(const std::vector<std::string>& items, size_t shown) {
+    std::string text;
+    for (size_t i = 0; i < items.size() && i < shown; ++i) {
+        if (i > 0) text += ", ";
+        text += items[i].size() > 80 ? items[i].substr(0, 77) + "..." : items[i];
+    }
+    if (items.size() > shown) text += " (and " + std::to_string(items.size() - shown) + " more)";
+    return text;
+}
+
+} // namespace game::fuzz

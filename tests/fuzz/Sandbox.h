@@ -1,0 +1,33 @@
+#pragma once
+// Runs one fuzz input in a child process of its own, under a memory and a time limit, so that a
+// crash, a sanitizer report, a hang or a runaway allocation of that input is seen and named
+// instead of taking the whole run down. The child starts from the parent's state at the fork and
+// ends with _exit: nothing it does reaches the parent or the next input.
+#include <functional>
+#include <string>
+
+namespace game::fuzz {
+
+struct SandboxLimits {
+    // Address space in plain builds; resident memory, watched by a thread, under the sanitizers
+    // (they reserve terabytes of address space for their shadow memory).
+    size_t MemoryBytes = size_t{2} << 30;
+    int Seconds = 10;
+};
+
+struct SandboxOutcome {
+    enum class Kind { Passed, CheckFailed, Crashed, Hung, OutOfMemory };
+    Kind Result = Kind::Passed;
+    // What the body answered (a failed check's problem, or a passing body's output), or what went wrong.
+    std::string Report;
+    // The child's standard error (a sanitizer's report), cut to its last 64 KiB.
+    std::string Errors;
+};
+
+const char* Name(SandboxOutcome::Kind kind);
+
+// body answers "" when the input passed, else what went wrong; with answersOutput the text is
+// the body's output and the input passes whatever it is.
+SandboxOutcome RunIsolated(const std::function<std::string()>& body, const SandboxLimits& limits, bool answersOutput = false);
+
+} // namespace game::fuzz
