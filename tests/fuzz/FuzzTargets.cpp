@@ -320,7 +320,7 @@ std::string RunPrefs(const std::string& input) {
 
 // ---- configuration and string tables -------------------------------------------------------------
 
-// The loading calls of the start-up that read the configuration folder and the string tables.
+// The loading calls of the start-up that read the configuration folder.
 void LoadStartupAssets() {
     (void)MConfig::LoadAssetRefs();
     (void)ConfigAssets::Load<SoundsConfig>("SoundsConfig");
@@ -329,8 +329,6 @@ void LoadStartupAssets() {
     (void)ConfigAssets::Load<NotificationsConfig>("NotificationsConfig");
     (void)Curves::EaseInOut();
     (void)GameUiConfig::Load();
-    platform::Localization::Clear();
-    (void)ConfigAssets::LoadStringTables();
 }
 
 using KeptAsset = std::function<std::optional<std::string>()>;
@@ -378,7 +376,6 @@ std::string RunLocalization(const std::string& input) {
     FuzzRun run(SourceDir());
     WriteFile(run.Assets / "localization" / "Strings.json", input);
     const bool loaded = ConfigAssets::LoadStringTables();
-    LoadStartupAssets();
     if (run.Logged("Strings.json")) return {};
     const ReferenceJson reference = ParseReference(input);
     if (!reference.Valid || reference.TooDeep || !reference.Value.is_object())

@@ -1,5 +1,6 @@
 #include "tests/fuzz/JsonCompare.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::fuzz {
@@ -47,8 +48,33 @@ void Walk(const nlohmann::json& stored, const nlohmann::json* kept, const std::s
 
 } // namespace
 
+// The deepest nesting of the text, strings skipped: a quick look that spares parsing a hostile file.
+int MaxDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 ReferenceJson ParseReference(std::string_view text) {
     ReferenceJson result;
+    if (MaxDepth(text) > kCheckedDepth + 1) {
+        result.TooDeep = true;
+        return result;
+    }
     // The callback keeps only the levels above the limit, so neither this parse nor a later walk recurses deeply.
     nlohmann::json::parser_callback_t keepShallow = [&result](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth <= kCheckedDepth) return true;

@@ -55,9 +55,9 @@ std::string WithValue(const std::string& playerFile, const std::string& key, con
     return file.dump(2);
 }
 
-std::string Week(int64_t firstDay) {
+std::string Week(int64_t firstDay, int days = 7) {
     json week = {{"FirstDay", firstDay}, {"ChosenRewards", json::array()}};
-    for (int i = 0; i < 7; ++i) week["ChosenRewards"].push_back({{"Reward1", "Crystals"}, {"Reward2", ""}});
+    for (int i = 0; i < days; ++i) week["ChosenRewards"].push_back({{"Reward1", "Crystals"}, {"Reward2", ""}});
     return week.dump();
 }
 
@@ -117,11 +117,12 @@ std::vector<RegressionCase> RegressionCases(const std::vector<FuzzTarget>& targe
     add("localization-1000000-deep", "deep string tables overflowed the stack in the ordered parse", "localization",
         [] { return "{\"en\":" + Nested(1'000'000) + "}"; });
     add("daily-current-day-smallest-int", "the current reward day minus one overflowed", "player-state",
-        [=] { return WithValue(player, "DailyRewardCurrentDay", INT_MIN); });
+        [=] { return WithValue(WithValue(player, "DailyRewardCurrentDay", INT_MIN), "DailyRewardsData", "{"); });
     add("daily-current-day-largest-int", "the week of the largest reward day overflowed", "player-state",
-        [=] { return WithValue(player, "DailyRewardCurrentDay", INT_MAX); });
+        [=] { return WithValue(WithValue(player, "DailyRewardCurrentDay", INT_MAX), "DailyRewardsData", "{"); });
+    // Six days: a week of the wrong length is chosen again from its first day.
     add("daily-week-first-day-largest-int", "the first day plus the weekday overflowed", "record/DailyRewardsData",
-        [] { return Week(INT_MAX); });
+        [] { return Week(INT_MAX, 6); });
     add("daily-week-first-day-smallest-int", "a week of the smallest first day was chosen again without a word",
         "record/DailyRewardsData", [] { return Week(INT_MIN); });
     add("daily-week-first-day-0", "a week whose first day is below 1 was chosen again without a word", "record/DailyRewardsData",
