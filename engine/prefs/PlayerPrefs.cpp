@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"PlayerPrefs"};
+
 // The file: {"version":1,"values":{"<key>":<int>|<float>|"<string>",...}}, keys sorted.
 // The JSON number kind keeps the type: a float is always written with a '.' or an exponent.
 constexpr int kFormatVersion = 1;
@@ -52,12 +54,12 @@ void SetAsideUnreadable(PrefsState& state, const std::filesystem::path& file, co
     const std::filesystem::path aside = AtomicFile::SetAside(file, Time::UtcNow(), false, error);
     if (aside.empty()) {
         state.unreadableFileInPlace = true;
-        Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
+        Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
                    error + "), so it stays in place and Save will not replace it. Starting from defaults.");
         return;
     }
     state.unreadableFileInPlace = false;
-    Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); it was set aside as " +
+    Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); it was set aside as " +
                aside.string() + ". Starting from defaults.");
 }
 
@@ -131,15 +133,15 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
         const std::string problem = StoreValue(state, key, value);
         if (problem.empty()) continue;
         skipped = true;
-        Log::Error("[PlayerPrefs]: " + file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
+        Log::Error(kLog, file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
     }
     if (skipped) {
         // The next Save drops the skipped values, so the file as it was is kept beside it.
         const std::filesystem::path copy = AtomicFile::SetAside(file, Time::UtcNow(), true, error);
         if (copy.empty())
-            Log::Error("[PlayerPrefs]: cannot keep a copy of " + file.string() + ": " + error);
+            Log::Error(kLog, "cannot keep a copy of " + file.string() + ": " + error);
         else
-            Log::Error("[PlayerPrefs]: the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
+            Log::Error(kLog, "the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
                        copy.string());
     }
 }
@@ -157,7 +159,7 @@ void CheckUtf8(std::string_view key, std::string_view value, const char* call) {
         nlohmann::json pair = nlohmann::json::array({std::string(key), std::string(value)});
         (void)pair.dump();
     } catch (const nlohmann::json::type_error&) {
-        Log::Error(std::string("[PlayerPrefs]: ") + call + "(" + Quoted(key) +
+        Log::Error(kLog, std::string() + call + "(" + Quoted(key) +
                    "): not valid UTF-8; invalid bytes will be saved as U+FFFD");
     }
 }
@@ -200,7 +202,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log::Error("[PlayerPrefs]: SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
+        Log::Error(kLog, "SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
                    " is not a finite number; the key keeps its value");
         return;
     }
@@ -228,7 +230,7 @@ bool PlayerPrefs::Save() {
     if (state.unreadableFileInPlace) {
         std::string error;
         if (AtomicFile::SetAside(file, Time::UtcNow(), false, error).empty()) {
-            Log::Error("[PlayerPrefs]: not saved: " + file.string() +
+            Log::Error(kLog, "not saved: " + file.string() +
                        " could not be read and cannot be set aside (" + error + "); it is not replaced");
             return false;
         }
@@ -251,7 +253,7 @@ bool PlayerPrefs::Save() {
 
     std::string error;
     if (!AtomicFile::Write(file, text, error)) {
-        Log::Error("[PlayerPrefs]: cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
+        Log::Error(kLog, "cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
         return false;
     }
     return true;

@@ -10,8 +10,13 @@ namespace engine {
 
 class FontCache {
 public:
-    // DejaVu Sans from fonts-dejavu-core: the engine's default UI font.
+    // DejaVu Sans from fonts-dejavu-core: the engine's default UI font, and the one a label falls
+    // back to when its own font is missing or lacks a glyph of its text.
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Roboto from fonts-roboto (its files come with fonts-roboto-unhinted): Regular for body text,
+    // Bold for numbers, prices and titles.
+    static constexpr const char* kRobotoRegular = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+    static constexpr const char* kRobotoBold = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf";
 
     static TTF_Font* Get(const std::string& file, int pixelSize);
     static bool HasFailed(const std::string& file);

@@ -7,6 +7,9 @@
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
+#include "engine/ui/Utf8.h"
+
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,7 @@ void Text::SetText(std::string_view text) {
     if (text == _text) return;
     _text.assign(text);
     _settingsChanged = true;
+    _drawnFontKnown = false;
     _preferredValid = false;
 }
 
@@ -24,6 +28,7 @@ void Text::SetFont(std::string file) {
     if (file == _font) return;
     _font = std::move(file);
     _settingsChanged = true;
+    _drawnFontKnown = false;
     _preferredValid = false;
 }
 
@@ -64,13 +69,31 @@ void Text::SetAutoSize(bool autoSize, int minSize, int maxSize) {
     _settingsChanged = true;
 }
 
+const std::string& Text::DrawnFont(int pixelSize) {
+    static const std::string kFallback = FontCache::kDefaultFont;
+    if (_drawnFontKnown) return _fallback ? kFallback : _font;
+    _drawnFontKnown = true;
+    TTF_Font* own = FontCache::Get(_font, pixelSize);
+    _fontError = own == nullptr;
+    _fallback = own == nullptr;
+    if (own != nullptr && _font != kFallback) {
+        // A glyph the font lacks would show as a box: the whole label takes the fallback instead,
+        // so one label never mixes two typefaces.
+        for (size_t at = 0; at < _text.size() && !_fallback;) {
+            char32_t point = Utf8::Next(_text, at);
+            if (point >= 0x20 && TTF_GlyphIsProvided32(own, point) == 0) _fallback = true;
+        }
+    }
+    return _fallback ? kFallback : _font;
+}
+
 int Text::PickAutoSize(float renderScale, float widthPixels, float heightPixels) {
     // The largest size that fits, by bisection: sizes only ever measure, never render.
     int low = _autoSizeMin, high = _autoSizeMax, best = _autoSizeMin;
     while (low <= high) {
         int middle = (low + high) / 2;
         int pixelSize = std::max(1, static_cast<int>(std::lround(middle * renderScale)));
-        TTF_Font* font = FontCache::Get(_font, pixelSize);
+        TTF_Font* font = FontCache::Get(DrawnFont(pixelSize), pixelSize);
         if (font == nullptr) return _autoSizeMin;
         TextLayoutSettings settings{pixelSize, _wrap, static_cast<int>(widthPixels), _lineSpacing, 0.0f};
         Vector2Int size = TextRasterizer::Measure(font, _text, settings);
@@ -93,9 +116,9 @@ void Text::RenderIfChanged(float renderScale, float widthPixels, float heightPix
 
     _renderedSize = _autoSize ? PickAutoSize(renderScale, widthPixels, heightPixels) : _fontSize;
     int pixelSize = std::max(1, static_cast<int>(std::lround(_renderedSize * renderScale)));
-    TTF_Font* font = FontCache::Get(_font, pixelSize);
-    _fontError = font == nullptr;
-    if (_fontError || _text.empty()) {
+    TTF_Font* font = FontCache::Get(DrawnFont(pixelSize), pixelSize);
+    _noFont = font == nullptr;
+    if (_noFont || _text.empty()) {
         _texture.reset();
         return;
     }
@@ -122,7 +145,7 @@ void Text::Populate(const GraphicDrawContext& context) {
     RenderIfChanged(renderScale, local.width * renderScale, local.height * renderScale);
 
     Color32 color = DrawColor(context.Alpha);
-    if (_fontError) {
+    if (_noFont) {
         if (!_placeholder) _placeholder = Texture::CreatePlaceholder("font:" + _font);
         context.List->SetTexture(_placeholder.get());
         context.List->AddRect(screenRect.XMin(), static_cast<float>(context.DeviceHeight) - screenRect.YMax(),
@@ -151,7 +174,7 @@ Vector2 Text::PreferredSize() {
     if (_preferredValid) return _preferred;
     _preferredValid = true;
     _preferred = {};
-    TTF_Font* font = FontCache::Get(_font, _fontSize);
+    TTF_Font* font = FontCache::Get(DrawnFont(_fontSize), _fontSize);
     if (font == nullptr || _text.empty()) return _preferred;
     TextLayoutSettings settings{_fontSize, false, 0, _lineSpacing, 0.0f};
     Vector2Int size = TextRasterizer::Measure(font, _text, settings);

@@ -4,8 +4,9 @@
 // auto-size bounds, or (when it wraps or auto-sizes) its pixel size changes. Colour and alpha are
 // applied by tinting that texture, so a colour change or fade never re-renders.
 // AutoSize picks the largest size between AutoSizeMin and AutoSizeMax that fits the rect.
-// A font that cannot be opened logs an error naming the file and the label draws a magenta
-// checker over its rect, so the fault is visible on screen.
+// A font that cannot be opened logs an error naming the file (once) and the label is drawn in
+// DejaVu Sans instead; so is a label whose text has a glyph its font lacks. Only when DejaVu
+// itself cannot be opened does the label draw a magenta checker over its rect.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -40,7 +41,10 @@ public:
 
     // Renders of this label so far.
     uint64_t RenderCount() const { return _renderCount; }
+    // The label's own font could not be opened.
     bool HasFontError() const { return _fontError; }
+    // The label is drawn in DejaVu Sans, not its own font (missing file or missing glyphs).
+    bool UsesFallbackFont() const { return _fallback; }
     // The label's texture after its last render (nullptr before the first, or on a font error).
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
 
@@ -57,9 +61,13 @@ private:
     };
     void RenderIfChanged(float renderScale, float widthPixels, float heightPixels);
     int PickAutoSize(float renderScale, float widthPixels, float heightPixels);
+    // The font file the label draws with, decided once per text and font.
+    const std::string& DrawnFont(int pixelSize);
 
     std::string _text;
     std::string _font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    bool _drawnFontKnown = false;
+    bool _fallback = false;
     int _fontSize = 32;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrap = false;
@@ -72,6 +80,7 @@ private:
     RenderKey _renderedKey;
     int _renderedSize = 0;
     bool _fontError = false;
+    bool _noFont = false; // not even the fallback opens
     uint64_t _renderCount = 0;
     std::shared_ptr<Texture> _texture;
     std::shared_ptr<Texture> _placeholder;

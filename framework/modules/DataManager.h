@@ -70,12 +70,12 @@ protected:
                 TR record{};
                 const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record);
                 if (!result.Success)
-                    engine::Log::Error("[DataManager]: some fields of the serializable from key \"" + std::string(prefKey) +
+                    engine::Log::Error(engine::LogCategory{"DataManager"}, "some fields of the serializable from key \"" + std::string(prefKey) +
                                        "\" kept their defaults: " + result.Error);
                 return record;
             }
         }
-        engine::Log::Error("[DataManager]: couldn't get correct data for serializable from key \"" + std::string(prefKey) + "\"");
+        engine::Log::Error(engine::LogCategory{"DataManager"}, "couldn't get correct data for serializable from key \"" + std::string(prefKey) + "\"");
         return noKeyResult;
     }
 

@@ -12,10 +12,11 @@
 #include <sstream>
 
 namespace tessmark {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"UIConfig"};
 void FieldError(std::string_view fileName, const std::string& field, std::string_view problem) {
-    engine::Log::Error(fmt::format("[UIConfig]: {}: field \"{}\" {}", fileName, field, problem));
+    engine::Log::Error(kLog, fmt::format("{}: field \"{}\" {}", fileName, field, problem));
 }
 
 // Builds the template once on an inactive object (no Awake runs) and tells whether its root has a T.
@@ -33,7 +34,7 @@ bool RootCarries(const UITemplate& prefab) {
 bool UIConfig::FromJson(std::string_view text, std::string_view fileName, const UITemplateLibrary& library, UIConfig& out) {
     const nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error(fmt::format("[UIConfig]: {}: not a JSON object; the UI configuration stays empty.", fileName));
+        engine::Log::Error(kLog, fmt::format("{}: not a JSON object; the UI configuration stays empty.", fileName));
         return false;
     }
     UIConfig config;
@@ -99,7 +100,7 @@ bool UIConfig::FromJson(std::string_view text, std::string_view fileName, const 
 bool UIConfig::Load(const std::filesystem::path& file, const UITemplateLibrary& library, UIConfig& out) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        engine::Log::Error(fmt::format("[UIConfig]: {}: cannot be read; the UI configuration stays empty.", file.string()));
+        engine::Log::Error(kLog, fmt::format("{}: cannot be read; the UI configuration stays empty.", file.string()));
         return false;
     }
     std::ostringstream text;
@@ -110,14 +111,14 @@ bool UIConfig::Load(const std::filesystem::path& file, const UITemplateLibrary& 
 void UIConfig::Validate() {
     for (UIEntityData& entry : UIEntities) {
         if (!entry.Prefab || RootCarries<UIEntity>(entry.Prefab)) continue;
-        engine::Log::Error("[UIConfig]: " + entry.Prefab.Name + " should contain attached UIWindow script.");
+        engine::Log::Error(kLog, entry.Prefab.Name + " should contain attached UIWindow script.");
         entry.Prefab = {};
     }
     std::vector<size_t> broken;
     for (size_t i = 0; i < Transitions.size(); ++i) {
         const UITemplate& prefab = Transitions[i].second;
         if (!prefab || RootCarries<UITransition>(prefab)) continue;
-        engine::Log::Error("[UIConfig]: " + prefab.Name + " should contain attached UITransition script.");
+        engine::Log::Error(kLog, prefab.Name + " should contain attached UITransition script.");
         broken.push_back(i);
     }
     // The keys stay, with empty templates, once every entry has been looked at.

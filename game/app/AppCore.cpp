@@ -52,7 +52,7 @@ engine::Task<void> AppCore::StartUp(engine::CancellationToken token) {
 void AppCore::ApplyDevSwitches(const DevConfig& dev, bool developmentBuild) {
     if (dev.EnableDevPanel) {
         // The debug options panel is part of the services; until it exists this is all it does.
-        engine::Log::Info("<b>[AppCore]:</b> debug options panel requested");
+        engine::Log::Info(engine::LogCategory{"AppCore", true}, "debug options panel requested");
     }
     if (!developmentBuild && !dev.EnableDevPanel) engine::Log::SetEnabled(false);
     if (dev.ForceDebugLogDisable) engine::Log::SetEnabled(false);

@@ -18,8 +18,9 @@
 #include <string>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"AppLoader"};
 // The fixed waits of the loading timeline, seconds of scaled time.
 constexpr double kSettleWait = 0.15;
 constexpr float kFirstFadeDuration = 0.5f;
@@ -111,9 +112,9 @@ void AppLoader::InitFirebase() {
         const platform::DependencyStatus status = co_await platform::AppAnalytics::CheckAndFixDependenciesAsync();
         if (status == platform::DependencyStatus::Available) {
             platform::AppAnalytics::SetAnalyticsCollectionEnabled(true);
-            engine::Log::Info("[AppLoader]: app analytics collection enabled");
+            engine::Log::Info(kLog, "app analytics collection enabled");
         } else {
-            engine::Log::Error("[AppLoader]: could not resolve all app analytics dependencies: status " +
+            engine::Log::Error(kLog, "could not resolve all app analytics dependencies: status " +
                                std::to_string(static_cast<int>(status)));
         }
     }()

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+constexpr engine::LogCategory kLog{"ConfigAssets"};
+
+
 std::filesystem::path& Override() {
     static std::filesystem::path folder;
     return folder;
@@ -57,7 +60,7 @@ bool ConfigAssets::ReadText(const std::filesystem::path& file, std::string& text
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        engine::Log::Error("[ConfigAssets]: " + file.string() + ": cannot be read; the defaults stay");
+        engine::Log::Error(kLog, file.string() + ": cannot be read; the defaults stay");
         return false;
     }
     std::ostringstream buffer;
@@ -70,7 +73,7 @@ bool ConfigAssets::LoadStringTables() {
     const std::filesystem::path file = AssetsFolder() / "localization" / "Strings.json";
     std::string text;
     if (!ReadText(file, text)) {
-        engine::Log::Error("[ConfigAssets]: " + file.string() + " is missing; texts show their terms");
+        engine::Log::Error(kLog, file.string() + " is missing; texts show their terms");
         return false;
     }
     return platform::Localization::LoadTables(text, file.filename().string());
@@ -78,7 +81,7 @@ bool ConfigAssets::LoadStringTables() {
 
 void ConfigAssets::ReportErrors(const std::filesystem::path& file, const engine::JsonResult& result) {
     for (const std::string& error : result.Errors)
-        engine::Log::Error("[ConfigAssets]: " + file.filename().string() + ": " + error + " (the default stays)");
+        engine::Log::Error(kLog, file.filename().string() + ": " + error + " (the default stays)");
 }
 
 } // namespace game

@@ -36,6 +36,10 @@
 #include <utility>
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"ContinentSceneBuilder"};
+} // namespace
+
 
 using engine::Color;
 using engine::GameObject;
@@ -156,7 +160,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
     if (std::vector<std::string> problems = ContinentMapValidator().Validate(map); !problems.empty()) {
         std::string text;
         for (const std::string& problem : problems) text += (text.empty() ? "" : "\n") + sourceName + ": " + problem;
-        engine::Log::Error(fmt::format("[ContinentSceneBuilder]: {} is not built:\n{}", sourceName, text));
+        engine::Log::Error(kLog, fmt::format("{} is not built:\n{}", sourceName, text));
         if (error != nullptr) *error = std::move(text);
         return nullptr;
     }

@@ -276,7 +276,7 @@ bool MData::ConvertOldRoadsData(ContinentSaveData& continentData) {
     for (size_t j = 0; j < n; ++j) {
         for (int c : cities[j].ConnectedCities) {
             if (c < 0 || static_cast<size_t>(c) >= n) {
-                engine::Log::Error(fmt::format("<b>[MData]:</b> continent {}: city {} lists unknown city {} in its old road list",
+                engine::Log::Error(engine::LogCategory{"MData", true}, fmt::format("continent {}: city {} lists unknown city {} in its old road list",
                                                continentData.ContinentId, j, c));
                 continue;
             }

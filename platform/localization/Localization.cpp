@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+constexpr engine::LogCategory kLog{"Localization"};
+
 constexpr std::string_view kFontTerm = "$Font";
 constexpr std::string_view kNameTerm = "$Name";
 
@@ -37,19 +39,19 @@ const std::string* Find(const std::string& language, std::string_view term) {
 bool Localization::LoadTables(std::string_view jsonText, std::string_view sourceName) {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("[Localization]: " + std::string(sourceName) + ": not a JSON object of language tables");
+        engine::Log::Error(kLog, std::string(sourceName) + ": not a JSON object of language tables");
         return false;
     }
     std::vector<std::pair<std::string, std::map<std::string, std::string, std::less<>>>> read;
     for (const auto& [language, terms] : json.items()) {
         if (!terms.is_object()) {
-            engine::Log::Error("[Localization]: " + std::string(sourceName) + ": " + language + ": expected an object of texts");
+            engine::Log::Error(kLog, std::string(sourceName) + ": " + language + ": expected an object of texts");
             return false;
         }
         std::map<std::string, std::string, std::less<>> table;
         for (const auto& [term, text] : terms.items()) {
             if (!text.is_string()) {
-                engine::Log::Error("[Localization]: " + std::string(sourceName) + ": " + language + "." + term +
+                engine::Log::Error(kLog, std::string(sourceName) + ": " + language + "." + term +
                                    ": expected a string");
                 return false;
             }
@@ -69,7 +71,7 @@ bool Localization::LoadTables(std::string_view jsonText, std::string_view source
 bool Localization::LoadTablesFromFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        engine::Log::Error("[Localization]: " + file.string() + ": cannot be read");
+        engine::Log::Error(kLog, file.string() + ": cannot be read");
         return false;
     }
     std::ostringstream buffer;
@@ -83,7 +85,7 @@ const std::string& Localization::CurrentLanguage() { return S().Current; }
 bool Localization::SetLanguage(const std::string& languageCode) {
     State& s = S();
     if (!s.Tables.contains(languageCode)) {
-        engine::Log::Warning("[Localization]: no table for language " + languageCode);
+        engine::Log::Warning(kLog, "no table for language " + languageCode);
         return false;
     }
     if (s.Current == languageCode) return false;

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/TextRasterizer.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -97,9 +98,12 @@ TEST_F(Labels, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_GT(label->GetRenderedFontSize(), picked) << "a bigger rect takes bigger text";
 }
 
-TEST_F(Labels, MissingOrBrokenFontLogsItsNameAndDrawsAPlaceholder) {
+TEST_F(Labels, MissingOrBrokenFontLogsItsNameAndTheLabelFallsBackToDejaVu) {
     auto broken = App.DataFolder() / "broken.ttf";
     { std::FILE* file = std::fopen(broken.c_str(), "wb"); std::fputs("not a font", file); std::fclose(file); }
+    Text* reference = MakeLabel(Root(), "Reference", {50, 300, 100, 40}, "Hello");
+    Frame();
+    ASSERT_FALSE(reference->UsesFallbackFont());
     struct Case {
         std::string File;
     } cases[] = {{"/nonexistent/Missing.ttf"}, {broken.string()}};
@@ -108,17 +112,50 @@ TEST_F(Labels, MissingOrBrokenFontLogsItsNameAndDrawsAPlaceholder) {
         label->SetFont(c.File);
         Frame();
         EXPECT_TRUE(label->HasFontError()) << c.File;
+        EXPECT_TRUE(label->UsesFallbackFont()) << c.File;
         EXPECT_TRUE(App.HasLog(LogLevel::Error, c.File)) << "the error names the file";
+        ASSERT_TRUE(label->GetTexture()) << "the text is drawn all the same";
+        EXPECT_EQ(label->GetTexture()->Pixels(), reference->GetTexture()->Pixels()) << "in DejaVu Sans";
+        EXPECT_GT(LitPixels({50, 50, 100, 40}), 40);
         int magenta = 0;
         for (int x = 50; x < 150; x += 3)
             for (int y = 50; y < 90; y += 3)
                 if (Near(At(x + 0.5f, y + 0.5f), Color32{255, 0, 255, 255}, 40)) ++magenta;
-        EXPECT_GT(magenta, 20) << "a magenta checker marks the label";
+        EXPECT_EQ(magenta, 0) << "no placeholder checker";
         Object::DestroyImmediate(label->GetGameObject());
     }
     size_t errors = App.CountLogs(LogLevel::Error);
     App.StepFrames(3);
     EXPECT_EQ(App.CountLogs(LogLevel::Error), errors) << "logged once, not every frame";
+}
+
+TEST_F(Labels, RobotoLabelsDrawInRobotoAndTextWithAGlyphItLacksFallsBack) {
+    struct Case {
+        const char* Font;
+        const char* Text;
+        bool Fallback;
+    } cases[] = {
+        {FontCache::kRobotoRegular, "Straße 1.2k", false},
+        {FontCache::kRobotoBold, "Straße 1.2k", false},
+        {FontCache::kRobotoBold, "Done \u2713", true}, // a check mark: DejaVu has it, Roboto does not
+    };
+    Text* dejaVu = MakeLabel(Root(), "DejaVu", {0, 350, 200, 40}, "Straße 1.2k");
+    Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Font) + " " + c.Text);
+        Text* label = MakeLabel(Root(), "Label", {0, 0, 200, 40}, c.Text);
+        label->SetFont(c.Font);
+        Frame();
+        EXPECT_FALSE(label->HasFontError());
+        EXPECT_EQ(label->UsesFallbackFont(), c.Fallback);
+        ASSERT_TRUE(label->GetTexture());
+        if (!c.Fallback) {
+            EXPECT_NE(label->GetTexture()->Pixels(), dejaVu->GetTexture()->Pixels()) << "not DejaVu";
+        }
+        EXPECT_GT(LitPixels({0, 0, 200, 40}), 40);
+        Object::DestroyImmediate(label->GetGameObject());
+    }
+    EXPECT_EQ(App.CountLogs(LogLevel::Error), 0u) << "a glyph the label's font lacks is no error";
 }
 
 } // namespace
