@@ -1,7 +1,8 @@
 // The fuzz program: the regression corpus, then mutated inputs of every shipped and stored file
 // kind, each in a sandboxed child (see Sandbox.h). A failing input is saved with its report, and
 // the program exits 1.
-//   tessmark_fuzz [--inputs N] [--seed S] [--target NAME-PREFIX] [--out DIR] [--seconds T] [--memory-mb M]
+//   tessmark_fuzz [--inputs N] [--seed S] [--target NAME-PREFIX] [--out DIR] [--memory-mb M]
+//                 [--seconds CPU-SECONDS] [--wall-seconds SECONDS]
 //                 [--all-regressions] [--no-regressions] [--list]
 //   tessmark_fuzz --target NAME --replay FILE      runs one saved input again
 #include "tests/fuzz/FuzzTargets.h"
@@ -49,7 +50,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else if (arg == "--target") options.Target = value();
         else if (arg == "--out") options.Out = value();
         else if (arg == "--replay") options.Replay = value();
-        else if (arg == "--seconds") options.Limits.Seconds = std::atoi(value().c_str());
+        else if (arg == "--seconds") options.Limits.CpuSeconds = std::atoi(value().c_str());
+        else if (arg == "--wall-seconds") options.Limits.WallSeconds = std::atoi(value().c_str());
         else if (arg == "--memory-mb") options.Limits.MemoryBytes = std::strtoull(value().c_str(), nullptr, 10) << 20;
         else if (arg == "--all-regressions") options.AllRegressions = true;
         else if (arg == "--no-regressions") options.NoRegressions = true;
@@ -184,10 +186,11 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("fuzz: %llu regression inputs (%llu skipped), %llu mutated inputs over %zu targets in %.1f s; limits %d s and %zu MiB per input\n",
+    std::printf("fuzz: %llu regression inputs (%llu skipped), %llu mutated inputs over %zu targets in %.1f s; "
+                "limits per input: %d s of processor time, %d s on the clock, %zu MiB\n",
                 static_cast<unsigned long long>(regressions), static_cast<unsigned long long>(skipped),
-                static_cast<unsigned long long>(options.Inputs), targets.size(), seconds, options.Limits.Seconds,
-                options.Limits.MemoryBytes >> 20);
+                static_cast<unsigned long long>(options.Inputs), targets.size(), seconds, options.Limits.CpuSeconds,
+                options.Limits.WallSeconds, options.Limits.MemoryBytes >> 20);
     for (const auto& [kind, count] : tally.Counts) std::printf("  %s: %llu\n", Name(kind), static_cast<unsigned long long>(count));
     return tally.Failures == 0 ? 0 : 1;
 }

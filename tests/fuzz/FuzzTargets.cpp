@@ -497,6 +497,28 @@ std::string MakePlayerFile(const fs::path& sourceDir) {
     return ReadFile(PlayerPrefs::FilePath());
 }
 
+std::string CheckRecordOfMissingContinentStays(const std::string& playerFile) {
+    using engine::PlayerPrefs;
+    FuzzRun run(SourceDir());
+    WriteFile(PlayerPrefs::FilePath(), playerFile);
+    std::vector<ContinentInfo> present;
+    int missing = -1;
+    for (const ContinentInfo& info : Continents()) {
+        if (missing == -1 && !info.ComingSoon && info.Id != 0) missing = info.Id;
+        else present.push_back(info);
+    }
+    const std::string key = MData::ContinentKey(missing);
+    const std::string stored = PlayerPrefs::GetString(key, "<none>");
+    if (stored == "<none>") return "the played file has no record \"" + key + "\"";
+    std::vector<CContinent*> built;
+    MData* data = StartPlayerState(run, present, built);
+    if (data == nullptr) return "MData did not register";
+    data->SaveContinentData();
+    PlayerPrefs::Reload();
+    if (PlayerPrefs::GetString(key, "<none>") != stored) return "the record \"" + key + "\" of the missing continent changed";
+    return {};
+}
+
 std::vector<FuzzTarget> MakeTargets(const fs::path& sourceDir, const std::string& playerFile) {
     const fs::path assets = sourceDir / "assets";
     SourceDir() = sourceDir;

@@ -28,6 +28,10 @@ std::vector<FuzzTarget> MakeTargets(const std::filesystem::path& sourceDir, cons
 // child process or before anything else.
 std::string MakePlayerFile(const std::filesystem::path& sourceDir);
 
+// A continent whose file has gone missing is not in the scene: the start-up must leave its stored
+// record as it was, through a save of the run. Answers "" when it did.
+std::string CheckRecordOfMissingContinentStays(const std::string& playerFile);
+
 // The target named, or nullptr.
 const FuzzTarget* FindTarget(const std::vector<FuzzTarget>& targets, const std::string& name);
 

@@ -90,6 +90,20 @@ std::string FifoPreferenceFile() {
     return {};
 }
 
+// A folder in the way of the store's old temporary name must not block a save.
+std::string FolderNamedLikeTheTemporaryFile() {
+    engine::test::TestApp app;
+    const std::filesystem::path file = engine::PlayerPrefs::FilePath();
+    std::filesystem::create_directories(file.string() + ".tmp");
+    engine::PlayerPrefs::Reload();
+    engine::PlayerPrefs::SetInt("Crystals", 12);
+    if (!engine::PlayerPrefs::Save()) return "the save failed";
+    engine::PlayerPrefs::Reload();
+    if (engine::PlayerPrefs::GetInt("Crystals", -1) != 12) return "the saved key did not read back";
+    engine::PlayerPrefs::Reload();
+    return {};
+}
+
 } // namespace
 
 std::vector<RegressionCase> RegressionCases(const std::vector<FuzzTarget>& targets) {
@@ -132,6 +146,10 @@ std::vector<RegressionCase> RegressionCases(const std::vector<FuzzTarget>& targe
     add("old-record-100000-cities", "an old-format record allocated the square of its city count", "record/CD[0]",
         [] { return OldRecordWithCities(100'000); });
     cases.push_back({"prefs-file-is-a-fifo", "a FIFO in place of the preference file hung the start-up", "", {}, FifoPreferenceFile, {}});
+    cases.push_back({"prefs-temporary-name-taken", "a folder named like the temporary file blocked every save", "", {},
+                     FolderNamedLikeTheTemporaryFile, {}});
+    cases.push_back({"continent-missing-record-stays", "a missing continent's stored record must stay untouched", "", {},
+                     [player] { return CheckRecordOfMissingContinentStays(player); }, {}});
     return cases;
 }
 

@@ -73,7 +73,9 @@ void LimitChild(const SandboxLimits& limits) {
     }).detach();
 #endif
     std::set_new_handler([] { OutOfMemory("an allocation failed under the limit"); });
-    ::alarm(static_cast<unsigned>(limits.Seconds));
+    rlimit cpu{static_cast<rlim_t>(limits.CpuSeconds), static_cast<rlim_t>(limits.CpuSeconds) + 1};
+    ::setrlimit(RLIMIT_CPU, &cpu);
+    ::alarm(static_cast<unsigned>(limits.WallSeconds));
 }
 
 std::string ReadAll(int fd) {
@@ -149,7 +151,7 @@ SandboxOutcome RunIsolated(const std::function<std::string()>& body, const Sandb
     std::string text;
     std::thread reader([&] { text = ReadAll(report[0]); });
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.Seconds + 5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.WallSeconds + 5);
     bool killed = false;
     while (true) {
         const pid_t done = ::waitpid(child, &status, WNOHANG);
@@ -183,7 +185,10 @@ SandboxOutcome RunIsolated(const std::function<std::string()>& body, const Sandb
         const int signal = WTERMSIG(status);
         if (signal == SIGALRM || killed) {
             outcome.Result = SandboxOutcome::Kind::Hung;
-            outcome.Report = "no answer within " + std::to_string(limits.Seconds) + " s";
+            outcome.Report = "no answer within " + std::to_string(limits.WallSeconds) + " s";
+        } else if (signal == SIGXCPU) {
+            outcome.Result = SandboxOutcome::Kind::Hung;
+            outcome.Report = "still working after " + std::to_string(limits.CpuSeconds) + " s of processor time";
         } else {
             outcome.Result = SandboxOutcome::Kind::Crashed;
             outcome.Report = std::string("killed by signal ") + std::to_string(signal) + " (" + strsignal(signal) + ")";

@@ -12,7 +12,10 @@ struct SandboxLimits {
     // Address space in plain builds; resident memory, watched by a thread, under the sanitizers
     // (they reserve terabytes of address space for their shadow memory).
     size_t MemoryBytes = size_t{2} << 30;
-    int Seconds = 10;
+    // Processor time, so a loaded machine does not make a slow input look like a hang.
+    int CpuSeconds = 10;
+    // Time on the clock, for an input that waits without working (a read that never returns).
+    int WallSeconds = 60;
 };
 
 struct SandboxOutcome {
