@@ -2,9 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonFieldWriter.h"
+#include "engine/prefs/JsonText.h"
+#include "engine/prefs/ReadTextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +34,16 @@ struct PrefsState {
     bool loaded = false;
     // A file that could not be read and could not be set aside either; Save refuses to replace it.
     bool unreadableFileInPlace = false;
+    // A file that could not even be opened (permission, not a regular file): its contents may be
+    // fine, so it is neither set aside nor replaced for the rest of the run.
+    bool fileNotOpened = false;
+    std::string notOpenedReason;
+    // SaveAtEndOfFrame was asked and the file not written since.
+    bool savePending = false;
+    bool savesHeld = false;
+    // The loop generation the end-of-frame writer is hooked into (the loop forgets it on Reset).
+    uint64_t hookedGeneration = 0;
+    bool hooked = false;
 };
 
 PrefsState& State() {
@@ -43,7 +57,7 @@ std::string Quoted(std::string_view key) {
     std::string text;
     text.reserve(key.size() + 2);
     text += '\'';
-    text += key;
+    text += Excerpt(key);
     text += '\'';
     return text;
 }
@@ -90,7 +104,7 @@ std::string ShapeProblem(const nlohmann::json& json) {
     const auto version = json.find("version");
     if (version == json.end()) return "no \"version\"";
     if (!version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
-        return "unsupported \"version\" " + version->dump();
+        return "unsupported \"version\" " + Excerpt(version->dump());
     const auto values = json.find("values");
     if (values == json.end()) return "no \"values\"";
     if (!values->is_object()) return std::string("\"values\" is ") + values->type_name() + ", expected an object";
@@ -102,25 +116,32 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
     state.folder = folder;
     state.loaded = true;
     state.unreadableFileInPlace = false;
+    state.fileNotOpened = false;
+    state.notOpenedReason.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 
     const std::filesystem::path file = FileIn(folder);
+    // A crash in the middle of an earlier run's save can leave its temporary file behind.
+    if (const size_t stale = AtomicFile::RemoveStaleTempFiles(file); stale > 0)
+        Log::Warning(kLog, "removed " + std::to_string(stale) + " temporary file(s) an interrupted save left beside " +
+                     file.string());
     std::string text;
     std::string error;
-    const AtomicFile::ReadStatus status = AtomicFile::Read(file, text, error);
-    if (status == AtomicFile::ReadStatus::Missing) return;
-    if (status == AtomicFile::ReadStatus::Failed) {
-        SetAsideUnreadable(state, file, error);
+    const TextFileStatus status = ReadTextFile(file, text, error);
+    if (status == TextFileStatus::Missing) return;
+    if (status == TextFileStatus::Failed) {
+        // Setting aside is for contents that cannot be read; these were never seen.
+        state.fileNotOpened = true;
+        state.notOpenedReason = error;
+        Log::Error(kLog, error + "; the file is left where it is and this run will not save over it. " +
+                   "Starting from defaults.");
         return;
     }
 
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& parseError) {
-        // The library's text starts with its own code ("[json.exception.parse_error.101] "); the rest is the reason.
-        std::string_view reason = parseError.what();
-        if (const size_t end = reason.find("] "); end != std::string_view::npos) reason.remove_prefix(end + 2);
-        SetAsideUnreadable(state, file, "malformed JSON: " + std::string(reason));
+    if (!JsonText::Parse(text, json, error)) {
+        SetAsideUnreadable(state, file, error);
         return;
     }
     if (const std::string problem = ShapeProblem(json); !problem.empty()) {
@@ -226,7 +247,13 @@ void PlayerPrefs::DeleteAll() { Loaded().values.clear(); }
 
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
+    state.savePending = false;
     const std::filesystem::path file = FileIn(state.folder);
+    if (state.fileNotOpened) {
+        Log::Error(kLog, "not saved: " + file.string() + " could not be opened when it was read (" +
+                   state.notOpenedReason + "); it is not replaced");
+        return false;
+    }
     if (state.unreadableFileInPlace) {
         std::string error;
         if (AtomicFile::SetAside(file, Time::UtcNow(), false, error).empty()) {
@@ -259,10 +286,36 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
+void PlayerPrefs::SaveAtEndOfFrame() {
+    PrefsState& state = Loaded();
+    state.savePending = true;
+    if (state.hooked && state.hookedGeneration == PlayerLoop::Generation()) return;
+    state.hooked = true;
+    state.hookedGeneration = PlayerLoop::Generation();
+    PlayerLoop::AddCallback(LoopTiming::EndOfFrame, [] {
+        // Only for the folder the ask was made in: a folder switched since dropped its changes.
+        const PrefsState& current = State();
+        if (current.loaded && current.savePending && !current.savesHeld && current.folder == Application::DataFolder())
+            Save();
+    });
+}
+
+bool PlayerPrefs::SavePending() {
+    PrefsState& state = Loaded();
+    if (!state.savePending) return true;
+    return Save();
+}
+
+void PlayerPrefs::HoldSaves(bool hold) { Loaded().savesHeld = hold; }
+
+bool PlayerPrefs::IsSavePending() { return Loaded().savePending; }
+
 void PlayerPrefs::Reload() {
     PrefsState& state = State();
     state.loaded = false;
     state.values.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() { return FileIn(Application::DataFolder()); }

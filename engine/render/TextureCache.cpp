@@ -101,7 +101,7 @@ void TextureCache::SetAssetFolder(std::filesystem::path folder) { AssetFolderOve
 
 std::filesystem::path TextureCache::AssetFolder() {
     if (!AssetFolderOverride().empty()) return AssetFolderOverride();
-    if (const char* env = std::getenv("TESSMARK_ASSET_DIR"); env != nullptr && *env != '\0') return env;
+    if (const char* env = std::getenv("TESSMARK_ASSETS_DIR"); env != nullptr && *env != '\0') return env;
     return "assets";
 }
 

@@ -1,5 +1,7 @@
 #include "game/app/AppLoader.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +45,8 @@ void AppLoader::SetView(const View& view) {
 
 void AppLoader::Awake() {
     IsLoadingFromLoadingScene = true;
+    // Start-up changes many stored values; AppCore writes them once, when it is over.
+    engine::PlayerPrefs::HoldSaves(true);
     engine::Canvas::ForceUpdateCanvases();
     if (engine::RectTransform* back = _loadingBarBackRt.Get()) _maxWidth = back->GetRect().width;
     _cg = GetComponent<engine::CanvasGroup>();

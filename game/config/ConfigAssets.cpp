@@ -1,12 +1,11 @@
 #include "game/config/ConfigAssets.h"
 
+#include "engine/prefs/ReadTextFile.h"
 #include "platform/localization/Localization.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -56,17 +55,11 @@ std::filesystem::path ConfigAssets::AssetsFolder() {
 void ConfigAssets::SetAssetsFolderOverride(std::filesystem::path folder) { Override() = std::move(folder); }
 
 bool ConfigAssets::ReadText(const std::filesystem::path& file, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        engine::Log::Error(kLog, file.string() + ": cannot be read; the defaults stay");
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
+    std::string error;
+    const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
+    if (status == engine::TextFileStatus::Failed)
+        engine::Log::Error(kLog, error + "; the defaults stay");
+    return status == engine::TextFileStatus::Ok;
 }
 
 bool ConfigAssets::LoadStringTables() {

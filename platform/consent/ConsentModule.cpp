@@ -48,7 +48,8 @@ engine::Task<void> ConsentModule::RunFlow() {
         if (serial != _runSerial) co_return;
         engine::PlayerPrefs::SetInt(CONSENT_KEY, _settings.PlayerAnswer ? 1 : 0);
         engine::PlayerPrefs::SetInt(ANSWERED_KEY, 1);
-        engine::PlayerPrefs::Save();
+        // With the frame's other changes (at start-up, with the start-up's one write).
+        engine::PlayerPrefs::SaveAtEndOfFrame();
     }
     if (serial != _runSerial) co_return;
     _running = false;
