@@ -103,7 +103,11 @@ void BM_SaveLargestContinentRecord(benchmark::State& state) {
         state.SkipWithError("no continent map");
         return;
     }
-    for (auto _ : state) bench.Data->SaveContinentData(*bench.Data->CCData);
+    for (auto _ : state) {
+        bench.Data->SaveContinentData(*bench.Data->CCData);
+        // A record's save is written at the end of its frame; here, as at a pause, at once.
+        engine::PlayerPrefs::SavePending();
+    }
     state.counters["cities"] = static_cast<double>(bench.Data->CCData->CitiesData.size());
     state.counters["roads"] = static_cast<double>(bench.Data->CCData->RoadsData.size());
     state.counters["bytes"] = static_cast<double>(engine::JsonSerializer::ToJson(*bench.Data->CCData).size());

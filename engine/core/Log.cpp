@@ -14,6 +14,9 @@ struct LogState {
     bool enabled = true;
     bool toStderr = true;
     std::ofstream file;
+    // Bytes written to the file this run, and whether it reached kMaxLogFileBytes.
+    uint64_t fileBytes = 0;
+    bool fileFull = false;
     int nextListenerId = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
 };
@@ -23,7 +26,30 @@ LogState& State() {
     return state;
 }
 
+// A run that logs in a loop must not fill the disk: past the cap the file gets one last line and
+// the rest goes to stderr and the listeners only.
+void WriteToFile(LogState& state, std::string_view line) {
+    if (!state.file.is_open() || state.fileFull) return;
+    if (state.fileBytes + line.size() > Log::kMaxLogFileBytes) {
+        state.fileFull = true;
+        state.file << "[warning] the log file reached its " << (Log::kMaxLogFileBytes >> 20)
+                   << " MiB; later lines of this run are not written to it\n";
+        state.file.flush();
+        return;
+    }
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
+}
+
 } // namespace
+
+std::filesystem::path Log::PreviousFilePath(const std::filesystem::path& path) {
+    std::filesystem::path previous = path.parent_path() / path.stem();
+    previous += ".previous";
+    previous += path.extension();
+    return previous;
+}
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
@@ -112,10 +138,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     }
     line += '\n';
     if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (state.file.is_open()) {
-        state.file << line;
-        state.file.flush();
-    }
+    WriteToFile(state, line);
     // Copy so a listener may remove itself.
     auto listeners = state.listeners;
     for (auto& [id, listener] : listeners) listener(level, message, context);
@@ -139,7 +162,11 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     state.file.close();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    state.file.open(path, std::ios::out | std::ios::app);
+    // The last run's log is kept beside the new one, in place of the one before it.
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, PreviousFilePath(path), ec);
+    state.fileBytes = 0;
+    state.fileFull = false;
+    state.file.open(path, std::ios::out | std::ios::trunc);
     if (!state.file.is_open()) {
         std::fprintf(stderr, "[error] cannot open log file %s\n", path.string().c_str());
         return false;
