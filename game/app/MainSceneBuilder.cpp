@@ -25,7 +25,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
-    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(MConfig::LoadAssetRefs());
+    MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
+    const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
+    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
@@ -33,8 +35,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     SharedManagersBuilder::Build(managers);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load());
 
-    // The continents come before the managers start, so MData finds every one of them.
-    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene);
+    // The continents come before the managers start, so MData finds every one of them. Each city's
+    // sprite variation is checked against the city skins it will wear.
+    if (options.Continents) ContinentSceneBuilder().BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene, skins.get());
     managers->SetActive(true);
 }
 

@@ -29,6 +29,7 @@ struct MapPalette {
     engine::Color ButtonEnough;
     engine::Color ButtonNotEnough;
     engine::Color Lock;
+    engine::Color KeyButton;      // a region's key button, apart from the green price buttons
     std::array<engine::Color, 5> CitySets{}; // by SpriteSetColor: Blue, Green, Pink, Purple, Orange
 
     const CountryPaint& Country(int colorKey) const {
