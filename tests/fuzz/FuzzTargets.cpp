@@ -20,6 +20,7 @@
 #include "game/map/CCountry.h"
 #include "game/map/CRegion.h"
 #include "game/map/ContinentSceneBuilder.h"
+#include "game/map/model/ContinentMapLoader.h"
 #include "game/save/MData.h"
 #include "platform/localization/Localization.h"
 #include "tests/fuzz/JsonCompare.h"
@@ -64,7 +65,7 @@ std::vector<ContinentInfo> ReadContinents(const fs::path& folder) {
     std::vector<ContinentInfo> continents;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json" && entry.path().filename() != ContinentMapLoader::kIndexFile) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         const json map = json::parse(ReadFile(file));
@@ -397,15 +398,26 @@ std::string RunLocalization(const std::string& input) {
 
 // ---- continents ----------------------------------------------------------------------------------
 
-std::string RunContinent(const std::string& name, const std::string& input) {
+// The main scene's call: the folder's continents built with the shipped skins.
+ContinentSceneBuilder::FolderResult BuildContinents(const FuzzRun& run) {
+    engine::RenderDevice device;
+    if (!engine::test::OpenHeadlessScreen(device, 64, 64)) return {};
+    const std::shared_ptr<SkinsConfig> skins = ConfigAssets::Load<SkinsConfig>("SkinsConfig");
+    ContinentSceneBuilder builder;
+    ContinentSceneBuilder::FolderResult result = builder.BuildFolder(run.Assets / "continents", nullptr, skins.get());
+    engine::test::CloseHeadlessScreen(device);
+    return result;
+}
+
+// One continent file, alone in the folder with an index that lists it (building the others again
+// for every input would find nothing new).
+std::string RunContinent(const std::string& name, int id, const std::string& input) {
     FuzzRun run(SourceDir());
     const std::string fileName = name + ".json";
     WriteFile(run.Assets / "continents" / fileName, input);
-    engine::RenderDevice device;
-    if (!engine::test::OpenHeadlessScreen(device, 64, 64)) return "no headless screen";
-    ContinentSceneBuilder builder;
-    const ContinentSceneBuilder::FolderResult result = builder.BuildFolder(run.Assets / "continents");
-    engine::test::CloseHeadlessScreen(device);
+    WriteFile(run.Assets / "continents" / ContinentMapLoader::kIndexFile,
+              json{{"continents", json::array({{{"id", id}, {"file", fileName}}})}}.dump());
+    const ContinentSceneBuilder::FolderResult result = BuildContinents(run);
     if (result.Continents.size() == 1) {
         const ReferenceJson reference = ParseReference(input);
         if (!reference.Valid || reference.TooDeep) return fileName + " cannot be read, yet it was built";
@@ -413,6 +425,28 @@ std::string RunContinent(const std::string& name, const std::string& input) {
     }
     if (result.Errors.empty()) return fileName + " built nothing and reported nothing";
     if (!run.Logged(fileName)) return fileName + " was refused without a log line naming it";
+    return {};
+}
+
+// The index of the shipped continents, beside only the first continent's file: every other file it
+// lists is missing, and each must be named.
+std::string RunContinentIndex(const std::string& presentFile, const std::string& input) {
+    FuzzRun run(SourceDir());
+    fs::copy_file(SourceDir() / "assets" / "continents" / presentFile, run.Assets / "continents" / presentFile);
+    WriteFile(run.Assets / "continents" / ContinentMapLoader::kIndexFile, input);
+    (void)BuildContinents(run);
+    if (run.Logged(ContinentMapLoader::kIndexFile)) return {};
+    const ReferenceJson reference = ParseReference(input);
+    if (!reference.Valid || reference.TooDeep || !reference.Value.is_object())
+        return std::string(ContinentMapLoader::kIndexFile) + " cannot be read, yet nothing was reported";
+    std::vector<std::string> unnamed;
+    if (auto list = reference.Value.find("continents"); list != reference.Value.end() && list->is_array())
+        for (const json& entry : *list) {
+            if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) continue;
+            const std::string file = entry["file"].get<std::string>();
+            if (file != presentFile && !file.empty() && !run.Logged(file)) unnamed.push_back(file);
+        }
+    if (!unnamed.empty()) return "continents missing without a word: " + ShortList(unnamed);
     return {};
 }
 
@@ -559,7 +593,14 @@ std::vector<FuzzTarget> MakeTargets(const fs::path& sourceDir, const std::string
     for (const fs::directory_entry& entry : fs::directory_iterator(assets / "continents")) {
         if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
-        targets.push_back({"continent/" + name, ReadFile(entry.path()), [name](const std::string& input) { return RunContinent(name, input); }});
+        const std::string text = ReadFile(entry.path());
+        if (entry.path().filename() == ContinentMapLoader::kIndexFile) {
+            const std::string present = json::parse(text)["continents"][0]["file"].get<std::string>();
+            targets.push_back({"continent-index", text, [present](const std::string& input) { return RunContinentIndex(present, input); }});
+            continue;
+        }
+        const int id = json::parse(text)["id"].get<int>();
+        targets.push_back({"continent/" + name, text, [name, id](const std::string& input) { return RunContinent(name, id, input); }});
     }
     std::sort(targets.begin(), targets.end(), [](const FuzzTarget& a, const FuzzTarget& b) { return a.Name < b.Name; });
     return targets;
