@@ -1,10 +1,7 @@
 # Shared compile settings and the one way a folder becomes a library.
 add_library(tessmark_options INTERFACE)
-target_compile_options(tessmark_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC's form; clang (the libFuzzer build) has no -Wshadow=local.
-  target_compile_options(tessmark_options INTERFACE -Wshadow=local)
-endif()
+# -Wshadow=local is GCC's; clang (the libFuzzer build) has no such form.
+target_compile_options(tessmark_options INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor)
 if(TESSMARK_WARNINGS_AS_ERRORS)
   target_compile_options(tessmark_options INTERFACE -Werror)
 endif()

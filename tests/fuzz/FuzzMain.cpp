@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
             const SandboxOutcome outcome =
                 RunIsolated([&] { return target != nullptr ? target->Run(input) : c.Check(); }, options.Limits);
             ++regressions;
+            if (outcome.Result == SandboxOutcome::Kind::Passed) std::printf("ok   regression %s\n", c.Name.c_str());
             Report("regression " + c.Name + " (" + c.Fault + ")", outcome, tally);
             if (outcome.Result != SandboxOutcome::Kind::Passed) SaveFailure(options, "regression-" + c.Name, input, outcome);
         }

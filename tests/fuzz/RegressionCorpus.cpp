@@ -143,6 +143,9 @@ std::vector<RegressionCase> RegressionCases(const std::vector<FuzzTarget>& targe
         [] { return Week(0); });
     add("city-name-1MiB", "a 1 MiB city name made the text rasterizer allocate gigabytes", "continent/fotroria",
         [=] { return ReplaceFirstCityName(fotroria, std::string(size_t{1} << 20, 'x')); });
+    // The index lists the four continents; the target's folder holds only the first one's file.
+    add("continent-files-missing", "a continent file gone from the folder started the game with no error line", "continent-index",
+        [=] { return Seed(targets, "continent-index"); });
     add("old-record-100000-cities", "an old-format record allocated the square of its city count", "record/CD[0]",
         [] { return OldRecordWithCities(100'000); });
     cases.push_back({"prefs-file-is-a-fifo", "a FIFO in place of the preference file hung the start-up", "", {}, FifoPreferenceFile, {}});
