@@ -226,7 +226,8 @@ std::string CheckRecord(const FuzzRun& run, const std::string& key, const std::s
     if (IsContinentKey(key)) excuse = ContinentRecordExcuse(reference.Value);
     if (key == MData::CASH_SHOP_DATA_KEY)
         excuse = [](const std::string& path, const json&, const json*) { return path.find("_keyValues") != std::string::npos; };
-    const std::vector<std::string> lost = LostLeaves(reference.Value, kept, excuse);
+    // The records' reader skips members its record does not name, by design: another build may have written them.
+    const std::vector<std::string> lost = LostLeaves(reference.Value, kept, excuse, UnknownMembers::Skipped);
     if (lost.empty()) return {};
     return "stored record \"" + key + "\" lost, without a word: " + ShortList(lost);
 }

@@ -24,20 +24,22 @@ bool SameLeaf(const nlohmann::json& stored, const nlohmann::json& kept) {
 }
 
 void Walk(const nlohmann::json& stored, const nlohmann::json* kept, const std::string& path, const LeafExcuse& excuse,
-          std::vector<std::string>& lost) {
+          UnknownMembers unknown, std::vector<std::string>& lost) {
     if (stored.is_object()) {
         for (const auto& [key, value] : stored.items()) {
             const nlohmann::json* child = nullptr;
-            if (kept != nullptr && kept->is_object())
+            if (kept != nullptr && kept->is_object()) {
                 if (auto it = kept->find(key); it != kept->end()) child = &*it;
-            Walk(value, child, path.empty() ? key : path + "." + key, excuse, lost);
+                else if (unknown == UnknownMembers::Skipped) continue;
+            }
+            Walk(value, child, path.empty() ? key : path + "." + key, excuse, unknown, lost);
         }
         return;
     }
     if (stored.is_array()) {
         for (size_t i = 0; i < stored.size(); ++i) {
             const nlohmann::json* child = kept != nullptr && kept->is_array() && i < kept->size() ? &(*kept)[i] : nullptr;
-            Walk(stored[i], child, path + "[" + std::to_string(i) + "]", excuse, lost);
+            Walk(stored[i], child, path + "[" + std::to_string(i) + "]", excuse, unknown, lost);
         }
         return;
     }
@@ -87,9 +89,10 @@ ReferenceJson ParseReference(std::string_view text) {
     return result;
 }
 
-std::vector<std::string> LostLeaves(const nlohmann::json& stored, const nlohmann::json& kept, const LeafExcuse& excuse) {
+std::vector<std::string> LostLeaves(const nlohmann::json& stored, const nlohmann::json& kept, const LeafExcuse& excuse,
+                                    UnknownMembers unknown) {
     std::vector<std::string> lost;
-    Walk(stored, &kept, "", excuse, lost);
+    Walk(stored, &kept, "", excuse, unknown, lost);
     return lost;
 }
 

@@ -26,10 +26,15 @@ ReferenceJson ParseReference(std::string_view text);
 // path as "CitiesData[3].ConnectedCities[0]", the file's value and what the reader kept.
 using LeafExcuse = std::function<bool(const std::string& path, const nlohmann::json& stored, const nlohmann::json* kept)>;
 
+// Whether a member of an object that kept has no member of that name is lost: a reader that skips
+// what its record does not name (a member another build of the game wrote) keeps nothing of it.
+enum class UnknownMembers { Lost, Skipped };
+
 // The paths of every leaf (number, string, bool, null) of stored that kept does not hold with the
 // same value: missing in kept, or different. Numbers are equal when equal as doubles or as floats
 // (float fields keep the float nearest the text). Lists in kept may be longer than stored.
-std::vector<std::string> LostLeaves(const nlohmann::json& stored, const nlohmann::json& kept, const LeafExcuse& excuse = {});
+std::vector<std::string> LostLeaves(const nlohmann::json& stored, const nlohmann::json& kept, const LeafExcuse& excuse = {},
+                                    UnknownMembers unknown = UnknownMembers::Lost);
 
 // "a, b, c (and 12 more)": a short list for a report line.
 std::string ShortList(const std::vector<std::string>& items, size_t shown = 5);
