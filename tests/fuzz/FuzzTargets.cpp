@@ -282,7 +282,11 @@ std::string ReadsBack(const std::string& key, const json& value) {
 }
 
 // A long key may be quoted shortened in a log line: its start is enough to name it.
-std::string KeyFragment(const std::string& key) { return "'" + key.substr(0, std::min<size_t>(key.size(), 40)); }
+std::string KeyFragment(const std::string& key) {
+    std::string fragment(1, '\'');
+    fragment.append(key, 0, 40);
+    return fragment;
+}
 
 std::string RunPrefs(const std::string& input) {
     using engine::PlayerPrefs;

@@ -28,7 +28,10 @@ std::string Seed(const std::vector<FuzzTarget>& targets, const std::string& name
 
 // The seed with the first value of the field replaced.
 std::string ReplaceFirstValue(std::string text, std::string_view field, std::string_view value) {
-    const size_t key = text.find("\"" + std::string(field) + "\"");
+    std::string quoted(1, '"');
+    quoted.append(field);
+    quoted += '"';
+    const size_t key = text.find(quoted);
     if (key == std::string::npos) return text;
     size_t start = text.find(':', key) + 1;
     while (text[start] == ' ') ++start;
