@@ -10,8 +10,10 @@ if(TESSMARK_SANITIZE)
   target_link_options(tessmark_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(TESSMARK_LIBFUZZER)
-  # Every library carries libFuzzer's coverage hooks; only the fuzz program links its driver.
-  target_compile_options(tessmark_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Every library carries libFuzzer's coverage hooks; only the fuzz program links its driver. Clang 14
+  # cannot emit the function-type check for coroutines ("Cannot represent a difference across sections").
+  target_compile_options(tessmark_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                         -fno-omit-frame-pointer)
   target_link_options(tessmark_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tessmark_options INTERFACE ${PROJECT_SOURCE_DIR})

@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("TESSMARK_SOURCE_DIR", TESSMARK_SOURCE_DIR, 0);
+    // A line at a time, so a long run's failures show while it runs.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     const std::filesystem::path source = std::getenv("TESSMARK_SOURCE_DIR");

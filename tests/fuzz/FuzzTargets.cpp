@@ -569,7 +569,7 @@ std::vector<FuzzTarget> MakeTargets(const fs::path& sourceDir, const std::string
     for (const auto& [key, value] : values.items()) {
         if (!IsRecordKey(key) || !value.is_string()) continue;
         targets.push_back({"record/" + key, value.get<std::string>(),
-                           [key, playerFile](const std::string& input) { return RunRecord(Continents(), playerFile, key, input); }});
+                           [key = key, playerFile](const std::string& input) { return RunRecord(Continents(), playerFile, key, input); }});
     }
     const std::map<std::string, KeptAsset> configs = {
         {"AdRewardsConfig", Kept<AdRewardsConfig>("AdRewardsConfig")},
@@ -592,7 +592,7 @@ std::vector<FuzzTarget> MakeTargets(const fs::path& sourceDir, const std::string
     };
     for (const auto& [name, kept] : configs) {
         targets.push_back({"config/" + name, ReadFile(assets / "config" / (name + ".json")),
-                           [name, kept](const std::string& input) { return RunConfig(name, kept, input); }});
+                           [name = name, kept = kept](const std::string& input) { return RunConfig(name, kept, input); }});
     }
     targets.push_back({"localization", ReadFile(assets / "localization" / "Strings.json"), RunLocalization});
     for (const fs::directory_entry& entry : fs::directory_iterator(assets / "continents")) {

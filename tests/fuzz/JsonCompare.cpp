@@ -73,17 +73,12 @@ int MaxDepth(std::string_view text) {
 
 ReferenceJson ParseReference(std::string_view text) {
     ReferenceJson result;
-    if (MaxDepth(text) > kCheckedDepth + 1) {
+    // Deeper text is not parsed at all: the library's parse is safe, but a walk over its result would recurse.
+    if (MaxDepth(text) > kCheckedDepth) {
         result.TooDeep = true;
         return result;
     }
-    // The callback keeps only the levels above the limit, so neither this parse nor a later walk recurses deeply.
-    nlohmann::json::parser_callback_t keepShallow = [&result](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth <= kCheckedDepth) return true;
-        result.TooDeep = true;
-        return false;
-    };
-    result.Value = nlohmann::json::parse(text.begin(), text.end(), keepShallow, false);
+    result.Value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     result.Valid = !result.Value.is_discarded();
     if (!result.Valid) result.Value = nullptr;
     return result;

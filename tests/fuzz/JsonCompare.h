@@ -1,7 +1,9 @@
 #pragma once
-// The fuzz checks' own reading of an input, apart from the game's readers: a parse that cannot
-// overflow the stack however deep the text nests, and a comparison of what a file held with what
+// The fuzz checks' own reading of an input, apart from the game's readers: a parse that leaves
+// text nested deeper than the game's limit alone, and a comparison of what a file held with what
 // a reader kept of it ("no silent loss").
+#include "engine/prefs/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -12,13 +14,13 @@
 namespace game::fuzz {
 
 struct ReferenceJson {
-    bool Valid = false;   // well-formed JSON (UTF-8 checked), at any depth
-    bool TooDeep = false; // nests deeper than kCheckedDepth: Value holds only the levels above
+    bool Valid = false;   // well-formed JSON (UTF-8 checked)
+    bool TooDeep = false; // nests deeper than kCheckedDepth: not parsed, and expected to be refused
     nlohmann::json Value;
 };
 
-// Deeper than anything the game writes or ships by far; deeper input is expected to be refused.
-constexpr int kCheckedDepth = 64;
+// The game's own limit on nesting, far deeper than anything it writes or ships.
+constexpr int kCheckedDepth = engine::JsonText::kMaxDepth;
 
 ReferenceJson ParseReference(std::string_view text);
 

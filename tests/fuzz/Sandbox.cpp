@@ -15,14 +15,6 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSMARK_FUZZ_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSMARK_FUZZ_SANITIZED 1
-#endif
-#endif
-
 namespace game::fuzz {
 namespace {
 

@@ -6,14 +6,30 @@
 #include <functional>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSMARK_FUZZ_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSMARK_FUZZ_SANITIZED 1
+#endif
+#endif
+
 namespace game::fuzz {
+
+#ifdef TESSMARK_FUZZ_SANITIZED
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
 
 struct SandboxLimits {
     // Address space in plain builds; resident memory, watched by a thread, under the sanitizers
     // (they reserve terabytes of address space for their shadow memory).
     size_t MemoryBytes = size_t{2} << 30;
-    // Processor time, so a loaded machine does not make a slow input look like a hang.
-    int CpuSeconds = 10;
+    // Processor time, so a loaded machine does not make a slow input look like a hang. The
+    // sanitizers run the code about three times slower than a debug build (an 8 MB file that an
+    // optimised build reads in half a second takes 5 s in debug and 14 s under them).
+    int CpuSeconds = kSanitizedBuild ? 30 : 10;
     // Time on the clock, for an input that waits without working (a read that never returns).
     int WallSeconds = 60;
 };
