@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -44,11 +45,12 @@ void WriteToFile(LogState& state, std::string_view line) {
 
 } // namespace
 
-std::filesystem::path Log::PreviousFilePath(const std::filesystem::path& path) {
+std::string Log::PreviousFilePath(const std::string& file) {
+    const std::filesystem::path path(file);
     std::filesystem::path previous = path.parent_path() / path.stem();
     previous += ".previous";
     previous += path.extension();
-    return previous;
+    return previous.string();
 }
 
 std::string_view ToString(LogLevel level) {
@@ -157,7 +159,8 @@ bool Log::IsDevelopmentBuild() {
 
 void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::string& file) {
+    const std::filesystem::path path(file);
     LogState& state = State();
     state.file.close();
     std::error_code ec;

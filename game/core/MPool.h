@@ -5,13 +5,13 @@
 // Start-up: one frame after enabling, every effect of the warm-up list is spawned out of sight at
 // (1000, 1000, 1000), and a frame later returned, so its first real use builds nothing. The manager
 // registers once that is done.
-// The overloads without a pool act on the main pool. A template is built by code (ObjectTemplate).
+// The overloads without a pool act on the main pool. A template is built by code (tessmark::ObjectTemplate).
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "framework/core/Manager.h"
 #include "game/core/ObjectPool.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 #include <vector>
 
@@ -25,23 +25,23 @@ namespace game {
 class MPool : public tessmark::Manager<MPool> {
 public:
     void SetUp(ObjectPool* mainPool, ObjectPool* roadsPool, ObjectPool* incomeTextPool,
-               std::vector<ObjectTemplate> fxsToPrePlay = {});
+               std::vector<tessmark::ObjectTemplate> fxsToPrePlay = {});
 
     ObjectPool* MainPool() const { return _mainPool.Get(); }
     ObjectPool* RoadsPool() const { return _roadsPool.Get(); }
     ObjectPool* IncomeTextPool() const { return _incomeTextPool.Get(); }
 
-    engine::Transform* Spawn(const ObjectTemplate& target, ObjectPool* pool);
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, ObjectPool* pool);
     void Despawn(engine::GameObject* target, ObjectPool* pool);
 
-    engine::Transform* Spawn(const ObjectTemplate& target);
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Transform* parent);
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target);
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent);
     // World position and rotation.
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation);
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation);
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
                              engine::Transform* parent);
     // Position and rotation relative to the parent, whatever the template's own pose.
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Transform* parent, engine::Vector3 localPosition,
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent, engine::Vector3 localPosition,
                              engine::Quaternion localRotation);
     void Despawn(engine::GameObject* target);
     void Despawn(engine::Component* target);
@@ -53,7 +53,7 @@ private:
     engine::Handle<ObjectPool> _mainPool;
     engine::Handle<ObjectPool> _roadsPool;
     engine::Handle<ObjectPool> _incomeTextPool;
-    std::vector<ObjectTemplate> _fxsToPrePlay;
+    std::vector<tessmark::ObjectTemplate> _fxsToPrePlay;
 };
 
 } // namespace game

@@ -47,9 +47,7 @@ public:
     engine::ReactiveCommand<> OnClicked;
 
 protected:
-    void OnComponentCreation() override {}
     void OnComponentEnable() override;
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

@@ -146,6 +146,7 @@ MapShapeSprite MapShapeMesh::Outline(const MapPolygon& polygon, float width) {
     builder.Origin = CentreOf(bounds);
     if (polygon.size() >= 2 && half > 0.0f)
         builder.Band(polygon, CornerOffsets(polygon), {-half - kFeather, -half, half, half + kFeather}, {0, 255, 255, 0});
+    // Mitred corners reach up to twice the half width out: the rectangle holds them too.
     return builder.Finish(bounds, half * 2.0f + kFeather);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The manager of the map's orthographic camera. For now it only holds the camera and hands it out
-// (MainCamera); panning, zooming, the smooth moves and the culling rectangle come with the map.
+// The manager of the map's orthographic camera. It holds the camera and hands it out (MainCamera);
+// it does not pan, zoom or move the camera.
 // The scene sets the camera before the object is enabled; without one the manager never registers.
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"

@@ -341,9 +341,20 @@ private:
     // mountain. Within each area the cities must form one network of such lines, or some city of it can
     // never be connected and the area never completed.
     void CheckRoadsInsideAreas() {
+        std::vector<MapRect> blockerBounds;
+        for (const MapBlocker& blocker : _map.Blockers) blockerBounds.push_back(MapGeometry::Bounds(blocker.Shape));
+        std::vector<const MapPolygon*> nearBlockers;
         for (const MapArea& area : _map.Areas) {
             const std::vector<int>& cities = area.Cities;
             if (cities.size() < 2 || !MapGeometry::IsSimple(area.Shape)) continue;
+            // Only a blocker that overlaps the area can stand between two of its cities.
+            const MapRect box = MapGeometry::Bounds(area.Shape);
+            nearBlockers.clear();
+            for (std::size_t b = 0; b < _map.Blockers.size(); ++b) {
+                const MapRect& r = blockerBounds[b];
+                if (r.X <= box.X + box.Width && box.X <= r.X + r.Width && r.Y <= box.Y + box.Height && box.Y <= r.Y + r.Height)
+                    nearBlockers.push_back(&_map.Blockers[b].Shape);
+            }
             std::vector<bool> joined(cities.size(), false);
             std::vector<std::size_t> open{0};
             joined[0] = true;
@@ -351,7 +362,7 @@ private:
                 const std::size_t from = open.back();
                 open.pop_back();
                 for (std::size_t to = 0; to < cities.size(); ++to) {
-                    if (joined[to] || !RoadFits(area, _map.Cities[cities[from]].Position, _map.Cities[cities[to]].Position))
+                    if (joined[to] || !RoadFits(area, nearBlockers, _map.Cities[cities[from]].Position, _map.Cities[cities[to]].Position))
                         continue;
                     joined[to] = true;
                     open.push_back(to);
@@ -365,10 +376,10 @@ private:
         }
     }
 
-    bool RoadFits(const MapArea& area, MapPoint a, MapPoint b) const {
+    static bool RoadFits(const MapArea& area, const std::vector<const MapPolygon*>& blockers, MapPoint a, MapPoint b) {
         if (MapGeometry::SegmentTouchesEdges(area.Shape, a, b)) return false;
-        for (const MapBlocker& blocker : _map.Blockers) {
-            if (MapGeometry::SegmentTouchesEdges(blocker.Shape, a, b) || MapGeometry::Contains(blocker.Shape, a)) return false;
+        for (const MapPolygon* blocker : blockers) {
+            if (MapGeometry::SegmentTouchesEdges(*blocker, a, b) || MapGeometry::Contains(*blocker, a)) return false;
         }
         return true;
     }

@@ -41,9 +41,9 @@ TEST(Log, EachRunStartsANewFileKeepingTheLastRunsBesideItAndAFileStopsAtItsCap) 
     Log::SetStderrEnabled(false);
     const auto path = app.DataFolder() / "log.txt";
     const auto previous = app.DataFolder() / "log.previous.txt";
-    EXPECT_EQ(Log::PreviousFilePath(path), previous);
+    EXPECT_EQ(Log::PreviousFilePath(path.string()), previous.string());
     for (const char* run : {"run one", "run two", "run three"}) {
-        ASSERT_TRUE(Log::OpenFile(path));
+        ASSERT_TRUE(Log::OpenFile(path.string()));
         Log::Info(run);
         Log::CloseFile();
     }

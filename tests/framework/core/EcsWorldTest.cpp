@@ -254,6 +254,38 @@ TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoi
     EXPECT_TRUE(gCalls.empty());
 }
 
+TEST_F(EcsWorldTest, MemberIdsStaySlotForSlotBesideTheMembersAndTheRematchFlagIsReadByIdAsWell) {
+    ESCities* system = AddTo<ESCities>("S");
+    std::vector<Entity*> cities;
+    for (int i = 0; i < 12; ++i) {
+        std::string name = "C"; // step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n)
+        name += std::to_string(i);
+        cities.push_back(City(name));
+    }
+    app.Step();
+    auto expectIdsBesideMembers = [&] {
+        const EcsReadOnlyList<Entity*>& members = system->AffectedEntities();
+        const std::vector<int>& ids = system->AffectedEntityIds();
+        ASSERT_EQ(ids.size(), static_cast<size_t>(members.Count()));
+        for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(ids[static_cast<size_t>(i)], members[i]->EntityId());
+    };
+    expectIdsBesideMembers();
+    for (int i : {0, 5, 11}) cities[static_cast<size_t>(i)]->DisableComponent<CCity>();
+    EXPECT_TRUE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_TRUE(Entity::NeedToUpdateRegistrationById()[static_cast<size_t>(cities[5]->EntityId())]);
+    EXPECT_FALSE(cities[4]->NeedToUpdateRegistration());
+    app.Step();
+    EXPECT_FALSE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_EQ(system->AffectedEntities().Count(), 9);
+    expectIdsBesideMembers();
+    cities[3]->GetGameObject()->SetActive(false); // a forced removal
+    engine::Object::DestroyImmediate(cities[7]->GetGameObject());
+    cities[0]->EnableComponent<CCity>();
+    app.Step();
+    EXPECT_EQ(system->AffectedEntities().Count(), 8);
+    expectIdsBesideMembers();
+}
+
 TEST_F(EcsWorldTest, EntityThatLeavesBeforeDeliveryIsNeverRegistered) {
     AddTo<ESCities>("S");
     app.Step();
@@ -329,7 +361,10 @@ TEST_F(EcsWorldTest, DestroyedEntityLeavesEverySetAtOnceAndOneReusingItsNumberJo
 TEST_F(EcsWorldTest, EntityBoundSubscriptionEndsBeforeUnregisteredAndNeverPilesUpInTheSystemBag) {
     ESBinding* system = AddTo<ESBinding>("S");
     for (int round = 0; round < 3; ++round) {
-        Entity* a = City("A" + std::to_string(round));
+        // Built step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n).
+        std::string name = "A";
+        name += std::to_string(round);
+        Entity* a = City(name);
         app.Step();
         system->Source.OnNext(1);
         gCalls.clear();

@@ -9,6 +9,8 @@
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
 #include "game/app/MainSceneBuilder.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace game::test {
 
@@ -79,8 +82,17 @@ protected:
         App.ClearLogs();
     }
 
+    // A shipped build turns the log off at start-up; these tests read the log, so they force it on
+    // the way the game's development switch does, and read the same in every build.
+    static std::shared_ptr<const DevConfig> LogForcedOn() {
+        const std::shared_ptr<const DevConfig> shipped = ConfigAssets::Load<DevConfig>("DevConfig");
+        auto dev = std::make_shared<DevConfig>(shipped ? *shipped : DevConfig{});
+        dev->ForceDebugLogEnable = true;
+        return dev;
+    }
+
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn()};
 };
 
 } // namespace game::test

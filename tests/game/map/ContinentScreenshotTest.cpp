@@ -1,8 +1,10 @@
 // Every shipped continent built and drawn headless, the way a player first sees it once its map is
-// shown: the whole continent, then its start area at the launch zoom with the city names. Both
-// frames are written as PNG files (screenshots/ under the test's working folder) and checked by
-// their pixels: open land of each area in its country's colour, each city's building in its sprite
-// set's colour, each border line in the border colour, and the sea in the water colour.
+// shown: the whole continent, then its start area at the launch zoom with the city names; and on a
+// 540 x 960 phone screen at the launch zoom, over a locked neighbour with its lock icon, over a locked
+// region's key button and at the selection zoom. The frames are written as PNG files (screenshots/
+// under the test's working folder) and checked by their pixels: open land of each area in its
+// country's colour, each city's building in its sprite set's colour, each border line in the border
+// colour, the lock and key button where they stand, and the sea in the water colour.
 #include "engine/core/Transform.h"
 #include "game/map/CArea.h"
 #include "game/map/CCity.h"
