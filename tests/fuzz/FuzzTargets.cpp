@@ -215,7 +215,8 @@ bool NeverLaunched(const json& stored) {
 
 // The check of one stored record: its text kept aside, or its key named in an error, or every field
 // the game knows read back the same (what the game holds of it is kept, as JSON).
-std::string CheckRecord(const FuzzRun& run, const std::string& key, const std::string& stored, const std::string& keptText) {
+std::string CheckRecord(const FuzzRun& run, const std::string& key, const std::string& stored, const std::string& keptText,
+                        bool versionChanged) {
     if (run.KeptAside(stored) || run.Logged(key)) return {};
     const ReferenceJson reference = ParseReference(stored);
     if (!reference.Valid || reference.TooDeep || !reference.Value.is_object())
@@ -226,6 +227,9 @@ std::string CheckRecord(const FuzzRun& run, const std::string& key, const std::s
     if (IsContinentKey(key)) excuse = ContinentRecordExcuse(reference.Value);
     if (key == MData::CASH_SHOP_DATA_KEY)
         excuse = [](const std::string& path, const json&, const json*) { return path.find("_keyValues") != std::string::npos; };
+    // An update of the game chooses the week's rewards again.
+    if (key == MData::DAILY_REWARDS_DATA_KEY && versionChanged)
+        excuse = [](const std::string& path, const json&, const json*) { return path.rfind("ChosenRewards", 0) == 0; };
     // The records' reader skips members its record does not name, by design: another build may have written them.
     const std::vector<std::string> lost = LostLeaves(reference.Value, kept, excuse, UnknownMembers::Skipped);
     if (lost.empty()) return {};
@@ -235,7 +239,7 @@ std::string CheckRecord(const FuzzRun& run, const std::string& key, const std::s
 // Every stored record of the file, through the calls that read them: the continents' records as
 // entering each continent loads them, the week and the skins as the start-up left them.
 std::string CheckRecords(FuzzRun& run, MData& data, const std::vector<CContinent*>& built,
-                         const std::map<std::string, std::string>& stored) {
+                         const std::map<std::string, std::string>& stored, bool versionChanged) {
     for (const auto& [key, text] : stored) {
         std::string kept;
         if (IsContinentKey(key)) {
@@ -253,7 +257,7 @@ std::string CheckRecords(FuzzRun& run, MData& data, const std::vector<CContinent
         } else {
             continue;
         }
-        if (std::string problem = CheckRecord(run, key, text, kept); !problem.empty()) return problem;
+        if (std::string problem = CheckRecord(run, key, text, kept, versionChanged); !problem.empty()) return problem;
     }
     return {};
 }
@@ -477,7 +481,9 @@ std::string RunPlayerState(const std::vector<ContinentInfo>& continents, const s
     for (const auto& [key, value] : reference.Value["values"].items())
         if (!PlayerPrefs::HasKey(key) && !run.Logged(KeyFragment(key)) && !run.Logged("\"" + key.substr(0, 40))) vanished.push_back(key);
     if (!vanished.empty()) return "preference keys gone after the start-up, without a word: " + ShortList(vanished);
-    return CheckRecords(run, *data, built, records);
+    const json& version = reference.Value["values"].value(MData::VERSION_KEY, json());
+    const bool versionChanged = version.is_string() && version.get<std::string>() != data->CurrentVersion;
+    return CheckRecords(run, *data, built, records, versionChanged);
 }
 
 std::string RunRecord(const std::vector<ContinentInfo>& continents, const std::string& playerFile, const std::string& key,
