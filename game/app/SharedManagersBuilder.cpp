@@ -8,6 +8,7 @@
 #include "game/core/MPool.h"
 #include "game/feedback/MSound.h"
 #include "game/feedback/MVibrations.h"
+#include "game/map/ContinentSceneBuilder.h"
 #include "platform/localization/Localization.h"
 
 namespace game {
@@ -35,7 +36,10 @@ void BuildPools(engine::GameObject* managers) {
     auto* roadsPool = engine::GameObject::Create("RoadsPool", object)->AddComponent<ObjectPool>();
     auto* incomeTextPool = engine::GameObject::Create("IncomeTextPool", object)->AddComponent<ObjectPool>();
     // The effects to warm up come with the map's effects; none are drawn yet.
-    object->AddComponent<MPool>()->SetUp(mainPool, roadsPool, incomeTextPool);
+    auto* pool = object->AddComponent<MPool>();
+    pool->SetUp(mainPool, roadsPool, incomeTextPool);
+    // The templates the configuration names.
+    pool->AddTemplate(ContinentSceneBuilder::RoadObjectTemplate());
 }
 
 } // namespace

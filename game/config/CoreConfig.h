@@ -7,6 +7,7 @@
 #include "game/config/ConfigVector2.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -50,6 +51,23 @@ struct CoreConfig {
     int DailyRewardTimeSkipForAd = 7200;
     float AdIncomePerSecond = 0.3f;
     int StartContinentId = 0;
+
+    // Puts back the defaults of car values that would break dispatch (no cars, a delay range
+    // upside down or below 0); answers one line per field it put back.
+    std::vector<std::string> RepairCarValues() {
+        std::vector<std::string> repaired;
+        const CoreConfig defaults;
+        if (CarsCountMultiplier < 1) {
+            repaired.push_back("CarsCountMultiplier is " + std::to_string(CarsCountMultiplier) + ", below 1");
+            CarsCountMultiplier = defaults.CarsCountMultiplier;
+        }
+        if (MinMaxCarDelay.x > MinMaxCarDelay.y || MinMaxCarDelay.x < 0.0f || MinMaxCarDelay.y < 0.0f) {
+            repaired.push_back("MinMaxCarDelay (" + std::to_string(MinMaxCarDelay.x) + ", " + std::to_string(MinMaxCarDelay.y) +
+                               ") has x above y or a value below 0");
+            MinMaxCarDelay = defaults.MinMaxCarDelay;
+        }
+        return repaired;
+    }
 
     template <class Visitor>
     void VisitFields(Visitor& v) {

@@ -15,9 +15,9 @@ tessmark::UITemplateLibrary GameUiConfig::Templates() {
     return library;
 }
 
-tessmark::UIConfig GameUiConfig::Load() {
+tessmark::UIConfig GameUiConfig::Load(const tessmark::UITemplateLibrary& library) {
     tessmark::UIConfig config;
-    tessmark::UIConfig::Load(ConfigAssets::ConfigFolder() / "UIConfig.json", Templates(), config);
+    tessmark::UIConfig::Load(ConfigAssets::ConfigFolder() / "UIConfig.json", library, config);
     return config;
 }
 

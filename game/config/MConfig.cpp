@@ -2,6 +2,8 @@
 
 #include "game/config/ConfigAssets.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 MConfig::AssetRefs MConfig::LoadAssetRefs() {
@@ -9,6 +11,8 @@ MConfig::AssetRefs MConfig::LoadAssetRefs() {
     refs.Dev = ConfigAssets::Load<DevConfig>("DevConfig");
     if (auto core = ConfigAssets::Load<CoreConfig>("CoreConfig")) {
         core->EarlyGameBoostCurve.SortKeys();
+        for (const std::string& line : core->RepairCarValues())
+            engine::Log::Error("[ConfigAssets]: CoreConfig.json: " + line + " (the default is used)");
         refs.Core = core;
     }
     refs.Features = ConfigAssets::Load<FeaturesConfig>("FeaturesConfig");

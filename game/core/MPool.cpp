@@ -40,6 +40,25 @@ engine::Task<void> MPool::ManagerInitialization() {
         if (instance) Despawn(instance.Get());
 }
 
+void MPool::AddTemplate(tessmark::ObjectTemplate objectTemplate) {
+    if (!objectTemplate) {
+        LogError("A template without a name or a build is not added");
+        return;
+    }
+    for (tessmark::ObjectTemplate& existing : _templates)
+        if (existing.Name == objectTemplate.Name) {
+            existing = std::move(objectTemplate);
+            return;
+        }
+    _templates.push_back(std::move(objectTemplate));
+}
+
+const tessmark::ObjectTemplate* MPool::FindTemplate(std::string_view name) const {
+    for (const tessmark::ObjectTemplate& t : _templates)
+        if (t.Name == name) return &t;
+    return nullptr;
+}
+
 engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, ObjectPool* pool) {
     if (pool == nullptr) {
         LogError("Spawn of " + target.Name + " into a pool that is not set");

@@ -5,7 +5,9 @@
 // Start-up: one frame after enabling, every effect of the warm-up list is spawned out of sight at
 // (1000, 1000, 1000), and a frame later returned, so its first real use builds nothing. The manager
 // registers once that is done.
-// The overloads without a pool act on the main pool. A template is built by code (tessmark::ObjectTemplate).
+// The overloads without a pool act on the main pool. A template is built by code (tessmark::ObjectTemplate);
+// the templates the configuration names (CoreConfig::RoadPrefab, say) are added by the scene under
+// their names (AddTemplate) and found with FindTemplate.
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -13,6 +15,7 @@
 #include "game/core/ObjectPool.h"
 #include "framework/core/ObjectTemplate.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +33,11 @@ public:
     ObjectPool* MainPool() const { return _mainPool.Get(); }
     ObjectPool* RoadsPool() const { return _roadsPool.Get(); }
     ObjectPool* IncomeTextPool() const { return _incomeTextPool.Get(); }
+
+    // A second template of a name replaces the first; an empty template is refused (logged).
+    void AddTemplate(tessmark::ObjectTemplate objectTemplate);
+    // The template of that name, or nullptr.
+    const tessmark::ObjectTemplate* FindTemplate(std::string_view name) const;
 
     engine::Transform* Spawn(const tessmark::ObjectTemplate& target, ObjectPool* pool);
     void Despawn(engine::GameObject* target, ObjectPool* pool);
@@ -54,6 +62,7 @@ private:
     engine::Handle<ObjectPool> _roadsPool;
     engine::Handle<ObjectPool> _incomeTextPool;
     std::vector<tessmark::ObjectTemplate> _fxsToPrePlay;
+    std::vector<tessmark::ObjectTemplate> _templates;
 };
 
 } // namespace game

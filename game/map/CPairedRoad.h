@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/EntityComponent.h"
 #include "game/map/RoadLane.h"
+#include "game/map/RoadRecordKey.h"
 
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     engine::Handle<engine::Transform> SelectionT;
     engine::Handle<engine::SpriteRenderer> SelectionSR;
     engine::Handle<engine::Transform> ClickColliderT;
+    // Which record of the continent's road list is this road's: the pair of its cities' ids. A
+    // pair has one record at most, so the key finds the same record after any append or removal.
+    RoadRecordKey SaveData;
     engine::ReactiveProperty<int> Grade{0}; // 1 to 3 once built
     double TripIncome = 0.0;           // money of one trip between its cities
     bool AnimateBuilding = false;      // a new road plays its build animation, a rebuilt one does not

@@ -469,24 +469,36 @@ ContinentMapValidator::CityVariations ContinentSceneBuilder::CityVariationsOf(co
     return counts;
 }
 
-CPairedRoad* ContinentSceneBuilder::BuildRoadTemplate(GameObject* parent, engine::Scene* scene) const {
-    GameObject* object = parent != nullptr ? GameObject::Create("Road", parent) : GameObject::Create("Road", scene);
-    object->SetActive(false);
+namespace {
+
+CPairedRoad* AddRoadParts(GameObject* object, const MapPalette& palette) {
     auto* road = object->AddComponent<CPairedRoad>();
     const std::shared_ptr<engine::Sprite> square = engine::ShapeSprites::RoundedRect(4, 4, 0.0f, 4.0f); // 1 x 1 unit
     for (RoadLane* lane : {&road->Lane1, &road->Lane2}) {
         GameObject* quad = Child(object, lane == &road->Lane1 ? "Lane1" : "Lane2");
-        AddSprite(quad, square, _settings.Palette.CityCircle, kRoadOrder);
+        AddSprite(quad, square, palette.Road, ContinentSceneBuilder::kRoadOrder);
         lane->SquareT = quad->GetTransform();
     }
     GameObject* selection = Child(object, "Selection");
-    road->SelectionSR = AddSprite(selection, square, _settings.Palette.Selection, kRoadSelectionOrder);
+    road->SelectionSR = AddSprite(selection, square, palette.Selection, ContinentSceneBuilder::kRoadSelectionOrder);
     road->SelectionT = selection->GetTransform();
     selection->SetActive(false);
     GameObject* click = Child(object, "ClickCollider", {}, MapLayers::RoadClicks);
     click->AddComponent<engine::BoxCollider2D>();
     road->ClickColliderT = click->GetTransform();
     return road;
+}
+
+} // namespace
+
+CPairedRoad* ContinentSceneBuilder::BuildRoadTemplate(GameObject* parent, engine::Scene* scene) const {
+    GameObject* object = parent != nullptr ? GameObject::Create("Road", parent) : GameObject::Create("Road", scene);
+    object->SetActive(false);
+    return AddRoadParts(object, _settings.Palette);
+}
+
+tessmark::ObjectTemplate ContinentSceneBuilder::RoadObjectTemplate(const MapPalette& palette) {
+    return {"Road", [palette](GameObject& root) { AddRoadParts(&root, palette); }};
 }
 
 ContinentSceneBuilder::FolderResult ContinentSceneBuilder::BuildFolder(const std::filesystem::path& folder, engine::Scene* scene,

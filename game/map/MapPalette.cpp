@@ -31,6 +31,7 @@ MapPalette MapPalette::Default() {
     p.CityName = Hex(0x20242A);
     p.NamePlate = Hex(0xFFFFFF).WithAlpha(0.85f);
     p.Selection = Hex(0x2F6BFF);
+    p.Road = Hex(0xF2DDB0);
     p.ButtonEnough = Hex(0x3FB24F);
     p.ButtonNotEnough = Hex(0x9A9A9A);
     p.Lock = Hex(0x5A5F66);

@@ -14,6 +14,7 @@
 #include "game/save/RoadSaveData.h"
 
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -39,6 +40,16 @@ public:
     // A new record sized by the continent's counts (negative counts make no entries).
     ContinentSaveData(int continentId, int areasCount, int citiesCount, int regionsCount);
     explicit ContinentSaveData(const CContinent& continent);
+
+    // The first road record joining the two cities, in either order, or nullptr.
+    RoadSaveData* FindRoad(int cityA, int cityB);
+    // Removes the first such record; false when there is none.
+    bool RemoveRoad(int cityA, int cityB);
+    // Puts right what a stored record may hold that the map cannot use, and answers one line per
+    // entry it changed: a road naming a city outside CitiesData, the second record of a pair, or a
+    // road grade outside 1 to 3 (the road is dropped, the pair's later record dropped, the grade
+    // clamped), and a city grade below 0 (set to 0).
+    std::vector<std::string> RepairRoadsAndGrades();
 
     template <class V>
     void VisitFields(V& v) {

@@ -177,7 +177,19 @@ void MData::LoadContinentData(const CContinent& cContinent) {
                                      record->ContinentId, cContinent.UniqueID));
                 record->ContinentId = cContinent.UniqueID;
             }
+            const std::string storedText = engine::PlayerPrefs::GetString(key, "");
             ValidateContinentSaveData(record, cContinent);
+            // Roads and grades the map cannot use are put right; the stored text is kept aside first.
+            if (std::vector<std::string> problems = record->RepairRoadsAndGrades(); !problems.empty()) {
+                std::string reason;
+                for (const std::string& problem : problems) {
+                    LogError(fmt::format("stored record \"{}\": {}", key, problem));
+                    if (!reason.empty()) reason += "; ";
+                    reason += problem;
+                }
+                KeepAside(key, storedText, "has entries the map cannot use: " + reason);
+                WriteContinentRecord(*record, false);
+            }
         }
     }
     if (record == nullptr) record = GetDefaultContinentData(cContinent);

@@ -5,8 +5,12 @@
 // (SetBannerIsActive), also of an unchanged value, so fitters recompute. BannerPosition is the
 // SDK's position code (0-2 top row, 3-5 middle, 6-8 bottom row; 7 bottom centre by default).
 // MaxSdkInitialised turns true once the ad-mediation start-up (consent included) has finished.
+// AdInProgress is true while an interstitial or rewarded advertisement covers the game (the map
+// stands still then); AdStarted fires as one begins to show.
+#include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/core/Manager.h"
+#include "game/services/AdType.h"
 #include "platform/ads/AdBanner.h"
 
 namespace game {
@@ -16,6 +20,9 @@ public:
     static constexpr int DEFAULT_BANNER_POSITION = platform::AdBanner::DEFAULT_BANNER_POSITION;
 
     static inline engine::ReactiveProperty<bool> MaxSdkInitialised{false};
+
+    engine::ReactiveProperty<bool> AdInProgress{false};
+    engine::ReactiveCommand<AdType> AdStarted;
 
     engine::ReactiveProperty<bool>& BannerIsActive = platform::AdBanner::BannerIsActive();
     int BannerPosition() const { return platform::AdBanner::BannerPosition(); }

@@ -88,6 +88,32 @@ TEST_F(ConfigFolder, AWrongTypeNamesTheFileAndTheFieldAndKeepsThatDefault) {
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "CoreConfig.json: MinMaxCarDelay.y"));
 }
 
+TEST_F(ConfigFolder, CarValuesThatWouldBreakDispatchAreNamedAndTheDefaultsUsed) {
+    struct Case {
+        const char* json;
+        const char* field;
+        int multiplier;
+        float minDelay, maxDelay;
+    };
+    const Case cases[] = {
+        {R"({"CarsCountMultiplier": 0, "MinMaxCarDelay": {"x": 1, "y": 2}})", "CarsCountMultiplier", 1, 1.0f, 2.0f},
+        {R"({"CarsCountMultiplier": 2, "MinMaxCarDelay": {"x": 3, "y": 2}})", "MinMaxCarDelay", 2, 0.0f, 0.0f},
+        {R"({"MinMaxCarDelay": {"x": -1, "y": 2}})", "MinMaxCarDelay", 1, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        app.ClearLogs();
+        WriteRequired("CoreConfig");
+        Write("CoreConfig", c.json);
+        const std::shared_ptr<const CoreConfig> core = MConfig::LoadAssetRefs().Core;
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->CarsCountMultiplier, c.multiplier);
+        EXPECT_FLOAT_EQ(core->MinMaxCarDelay.x, c.minDelay);
+        EXPECT_FLOAT_EQ(core->MinMaxCarDelay.y, c.maxDelay);
+        EXPECT_TRUE(app.HasLog(LogLevel::Error, std::string("CoreConfig.json: ") + c.field));
+    }
+}
+
 TEST_F(ConfigFolder, MalformedJsonIsReportedAndEveryDefaultStays) {
     Write("FeaturesConfig", R"({"EnableRoadsManagement": true,)");
     auto features = ConfigAssets::Load<FeaturesConfig>("FeaturesConfig");

@@ -351,6 +351,30 @@ TEST_F(PlayerState, ARecordWithAFieldOfTheWrongTypeKeepsTheRestAndIsKeptAside) {
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "its text is kept in"));
 }
 
+TEST_F(PlayerState, RoadsAndGradesTheMapCannotUseAreNamedPutRightAndKeptAside) {
+    // 40 cities: 45 is unknown, (2, 1) repeats (1, 2), grade 7 is outside 1 to 3, city 5 has -2.
+    StoreRecord(0, R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":1,"Level":2,)"
+                   R"("CitiesData":[{"Grade":1},{"Grade":1},{"Grade":1},{},{},{"Grade":-2}],)"
+                   R"("RoadsData":[{"Grade":1,"City1":1,"City2":2},{"Grade":1,"City1":1,"City2":45},)"
+                   R"({"Grade":2,"City1":2,"City2":1},{"Grade":7,"City1":0,"City2":1}]})");
+    ASSERT_NE(Start(), nullptr);
+    const ContinentSaveData& record = *Data->CCData;
+    EXPECT_EQ(record.Level, 2);
+    ASSERT_EQ(record.RoadsData.size(), 2u);
+    EXPECT_EQ(record.RoadsData[0], RoadSaveData(1, 1, 2));
+    EXPECT_EQ(record.RoadsData[1], RoadSaveData(3, 0, 1));
+    EXPECT_EQ(record.CitiesData[5].Grade, 0);
+    for (const char* entry : {"RoadsData[1] (1-45", "RoadsData[2] (2-1", "RoadsData[3] (0-1, grade 7)", "CitiesData[5] has grade -2"})
+        EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, entry)) << entry;
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\": RoadsData[1] (1-45"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "its text is kept in"));
+    // The repaired record is what is stored now, and reads back clean.
+    EXPECT_EQ(StoredRecord(0).RoadsData.size(), 2u);
+    App.ClearLogs();
+    ASSERT_NE(Restart(), nullptr);
+    EXPECT_FALSE(App.HasLog(engine::LogLevel::Error, "cannot use"));
+}
+
 TEST_F(PlayerState, UnknownSkinIdsAreDroppedOrSetBackWithAnErrorNamingThem) {
     PlayerPrefs::SetString("CashShopData", R"({"CitySkins":{"_keyValues":[1001,7777],"_keys":[1001,7777],"_values":[true,true]},)"
                                            R"("CarSkins":{"_keyValues":[],"_keys":[],"_values":[]},"ColorSchemes":{"_keyValues":[],"_keys":[],"_values":[]}})");

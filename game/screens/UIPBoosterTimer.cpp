@@ -1,0 +1,89 @@
+#include "game/screens/UIPBoosterTimer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/IconAtlas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Managers.h"
+#include "game/screens/ScreenPalette.h"
+#include "game/world/MMeta.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+engine::RectTransform* Rect(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pivot,
+                            engine::Vector2 position, engine::Vector2 size) {
+    auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Image* Fill(engine::RectTransform* rect, engine::Color color, float radius) {
+    auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->CornerRadius = radius;
+    image->RaycastTarget = false;
+    return image;
+}
+
+} // namespace
+
+tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
+    tessmark::ObjectTemplate result;
+    result.Name = TEMPLATE_NAME;
+    result.Build = [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->Stretch();
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::GraphicRaycaster>();
+        root.AddComponent<engine::CanvasGroup>();
+        root.AddComponent<engine::CanvasRenderer>();
+        auto* panel = root.AddComponent<UIPBoosterTimer>();
+
+        // Under the top bar's right end, clear of the safe area's edge.
+        const engine::Vector2 size{300.0f, 96.0f};
+        const engine::Vector2 at{-32.0f, -220.0f};
+        Fill(Rect(&root, "Shadow", {1.0f, 1.0f}, {1.0f, 1.0f}, {at.x, at.y - ScreenPalette::kShadowOffset}, size),
+             ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
+        engine::RectTransform* body = Rect(&root, "Body", {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);
+        Fill(body, ScreenPalette::Panel(), ScreenPalette::kCornerRadius);
+        // The booster's mark: the high-voltage emoji, rendered once into the icon atlas.
+        engine::RectTransform* badge = Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f});
+        engine::Image* icon = Fill(badge, engine::Color::White(), 0.0f);
+        icon->SetSprite(engine::IconAtlas::Emoji("\xE2\x9A\xA1"));
+        auto* label = Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {96.0f, 0.0f}, {188.0f, 80.0f})
+                          ->GetGameObject()
+                          ->AddComponent<engine::Text>();
+        label->SetFont(ScreenPalette::kBoldFont);
+        label->SetFontSize(ScreenPalette::kButtonSize);
+        label->SetAlignment(engine::TextAnchor::MiddleLeft);
+        label->SetColor(ScreenPalette::BodyText());
+        label->RaycastTarget = false;
+        label->SetText("0:00");
+        panel->_timeLabel = label;
+    };
+    return result;
+}
+
+std::string UIPBoosterTimer::FormatRemaining(std::chrono::duration<int64_t, std::ratio<1, 10'000'000>> span) {
+    const int64_t seconds = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(span).count(), 0);
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+void UIPBoosterTimer::OnShowBegin() {
+    MMeta* meta = tessmark::Managers::Resolve<MMeta>();
+    if (meta == nullptr || _timeLabel == nullptr) return;
+    ShowtimeDisposables().Add(
+        meta->TimeTillBoosterEnds.Subscribe([this](MMeta::TimeSpan span) { _timeLabel->SetText(FormatRemaining(span)); }));
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The analytics manager, for now only what the continent world reports: a continent completed.
+// Events go into the product-analytics buffer and a flush hands the buffer on as sent; until the
+// analytics services' own layer comes, "sent" is the list SentEvents() answers (and a log line).
+// Main thread only.
+#include "framework/core/Manager.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+struct AnalyticsEvent {
+    std::string Name;
+    std::vector<std::pair<std::string, int>> Parameters;
+};
+
+class MAnalytics : public tessmark::Manager<MAnalytics> {
+public:
+    // "continent_completed" with one parameter named by the continent whose value is the total
+    // playtime in whole minutes, then a flush.
+    void TrackContinentCompleted(const std::string& continentName);
+
+    const std::vector<AnalyticsEvent>& SentEvents() const { return _sent; }
+
+private:
+    void Report(AnalyticsEvent event);
+    void Flush();
+
+    std::vector<AnalyticsEvent> _buffer;
+    std::vector<AnalyticsEvent> _sent;
+};
+
+} // namespace game
