@@ -22,6 +22,7 @@
 #include "game/map/ContinentSceneBuilder.h"
 #include "game/map/model/ContinentMapLoader.h"
 #include "game/save/MData.h"
+#include "game/screens/ScreenTemplates.h"
 #include "platform/localization/Localization.h"
 #include "tests/fuzz/JsonCompare.h"
 #include "tests/support/HeadlessScreen.h"
@@ -338,7 +339,9 @@ void LoadStartupAssets() {
     (void)ConfigAssets::Load<AudioAdsConfig>("AudioAdsConfig");
     (void)ConfigAssets::Load<NotificationsConfig>("NotificationsConfig");
     (void)Curves::EaseInOut();
-    (void)GameUiConfig::Load();
+    tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
+    ScreenTemplates::AddTo(templates);
+    (void)GameUiConfig::Load(templates);
 }
 
 using KeptAsset = std::function<std::optional<std::string>()>;
