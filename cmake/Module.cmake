@@ -1,11 +1,19 @@
 # Shared compile settings and the one way a folder becomes a library.
 add_library(tessmark_options INTERFACE)
-target_compile_options(tessmark_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# -Wshadow=local is GCC's; clang (the libFuzzer build) has no such form.
+target_compile_options(tessmark_options INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor)
 if(TESSMARK_WARNINGS_AS_ERRORS)
   target_compile_options(tessmark_options INTERFACE -Werror)
 endif()
 if(TESSMARK_SANITIZE)
   target_compile_options(tessmark_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tessmark_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(TESSMARK_LIBFUZZER)
+  # Every library carries libFuzzer's coverage hooks; only the fuzz program links its driver. Clang 14
+  # cannot emit the function-type check for coroutines ("Cannot represent a difference across sections").
+  target_compile_options(tessmark_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                         -fno-omit-frame-pointer)
   target_link_options(tessmark_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tessmark_options INTERFACE ${PROJECT_SOURCE_DIR})

@@ -53,8 +53,8 @@ public:
     int ComponentId() const final { return ID(); }
 
     void Awake() final {
-        Entity* entity = GetGameObject()->GetComponent<Entity>();
-        if (entity == nullptr) entity = GetGameObject()->AddComponent<Entity>();
+        Entity* entity = GetGameObject()->template GetComponent<Entity>();
+        if (entity == nullptr) entity = GetGameObject()->template AddComponent<Entity>();
         _parentEntity = entity;
         OnComponentCreation();
         entity->ListComponent(this);
