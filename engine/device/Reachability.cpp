@@ -4,9 +4,12 @@
 #include "engine/core/Time.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -28,6 +31,9 @@ struct MachineCheck {
     NetworkReachability Answer = NetworkReachability::NotReachable;
 };
 MachineCheck machineCheck;
+long machineReads = 0;
+// Kept between reads so that a read past the first allocates nothing.
+std::vector<NetworkInterface> machineInterfaces;
 
 bool IsRoutable(const sockaddr* address) {
     if (address == nullptr) return false;
@@ -67,7 +73,9 @@ NetworkReachability Reachability::Get() {
     const double now = Time::RealtimeSinceStartup();
     // A clock that went back (a test's new clock) reads again too.
     if (!machineCheck.Valid || now - machineCheck.ReadAt >= kMachineCheckSeconds || now < machineCheck.ReadAt) {
-        machineCheck = {true, now, Classify(ReadInterfaces())};
+        Reachability::ReadInterfacesInto(machineInterfaces);
+        ++machineReads;
+        machineCheck = {true, now, Classify(machineInterfaces)};
     }
     return machineCheck.Answer;
 }
@@ -92,27 +100,111 @@ NetworkReachability Reachability::Classify(const std::vector<NetworkInterface>& 
 
 std::vector<NetworkInterface> Reachability::ReadInterfaces() {
     std::vector<NetworkInterface> result;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) {
-        Log::Error(kLog, std::string("cannot read the network interfaces: ") + std::strerror(errno));
-        return result;
-    }
-    // getifaddrs lists an interface once per address; fold them into one entry per name.
-    for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        NetworkInterface* nic = nullptr;
-        for (NetworkInterface& known : result)
-            if (known.Name == entry->ifa_name) nic = &known;
-        if (nic == nullptr) {
-            result.push_back({entry->ifa_name});
-            nic = &result.back();
-        }
-        nic->Up = nic->Up || ((entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0);
-        nic->Loopback = nic->Loopback || (entry->ifa_flags & IFF_LOOPBACK) != 0;
-        nic->HasRoutableAddress = nic->HasRoutableAddress || IsRoutable(entry->ifa_addr);
-    }
-    freeifaddrs(list);
+    ReadInterfacesInto(result);
     return result;
 }
+
+namespace {
+
+// One entry per interface name; an interface is listed once per address by the kernel.
+NetworkInterface* Entry(std::vector<NetworkInterface>& interfaces, std::string_view name) {
+    for (NetworkInterface& known : interfaces)
+        if (known.Name == name) return &known;
+    interfaces.emplace_back();
+    interfaces.back().Name.assign(name); // interface names fit in a short string: no allocation
+    return &interfaces.back();
+}
+
+void ReadFlags(int socketFd, NetworkInterface& nic) {
+    ifreq request{};
+    std::strncpy(request.ifr_name, nic.Name.c_str(), IFNAMSIZ - 1);
+    if (ioctl(socketFd, SIOCGIFFLAGS, &request) != 0) return;
+    nic.Up = (request.ifr_flags & IFF_UP) != 0 && (request.ifr_flags & IFF_RUNNING) != 0;
+    nic.Loopback = (request.ifr_flags & IFF_LOOPBACK) != 0;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// /proc/net/if_inet6: "<32 hex digits> <index> <prefix> <scope> <flags> <name>" per IPv6 address.
+void ReadIpv6Addresses(std::vector<NetworkInterface>& interfaces) {
+    const int fd = open("/proc/net/if_inet6", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return; // no IPv6 on this machine
+    char text[8192];
+    ssize_t length = 0;
+    while (length < static_cast<ssize_t>(sizeof(text)) - 1) {
+        const ssize_t got = read(fd, text + length, sizeof(text) - 1 - static_cast<size_t>(length));
+        if (got <= 0) break;
+        length += got;
+    }
+    close(fd);
+    text[length] = '\0';
+    std::string_view rest(text, static_cast<size_t>(length));
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        // Split the six fields on blanks.
+        std::string_view fields[6];
+        size_t count = 0;
+        while (count < 6) {
+            const size_t start = line.find_first_not_of(' ');
+            if (start == std::string_view::npos) break;
+            line = line.substr(start);
+            const size_t stop = line.find(' ');
+            fields[count++] = line.substr(0, stop);
+            line = stop == std::string_view::npos ? std::string_view{} : line.substr(stop);
+        }
+        if (count < 6 || fields[0].size() != 32 || fields[5].size() >= IFNAMSIZ) continue;
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        bool sound = true;
+        for (size_t i = 0; i < 16 && sound; ++i) {
+            const int high = HexDigit(fields[0][2 * i]);
+            const int low = HexDigit(fields[0][2 * i + 1]);
+            sound = high >= 0 && low >= 0;
+            address.sin6_addr.s6_addr[i] = static_cast<uint8_t>(high * 16 + low);
+        }
+        if (!sound) continue;
+        NetworkInterface* nic = Entry(interfaces, fields[5]);
+        nic->HasRoutableAddress = nic->HasRoutableAddress || IsRoutable(reinterpret_cast<const sockaddr*>(&address));
+    }
+}
+
+} // namespace
+
+void Reachability::ReadInterfacesInto(std::vector<NetworkInterface>& interfaces) {
+    interfaces.clear();
+    const int socketFd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0) {
+        Log::Error(kLog, std::string("cannot read the network interfaces: ") + std::strerror(errno));
+        return;
+    }
+    // The IPv4 addresses, one request per address (64 is far more than a phone or a PC has).
+    ifreq requests[64];
+    ifconf configuration{};
+    configuration.ifc_len = static_cast<int>(sizeof(requests));
+    configuration.ifc_req = requests;
+    if (ioctl(socketFd, SIOCGIFCONF, &configuration) == 0) {
+        const int listed = configuration.ifc_len / static_cast<int>(sizeof(ifreq));
+        for (int i = 0; i < listed; ++i) {
+            const ifreq& request = requests[i];
+            NetworkInterface* nic = Entry(interfaces, std::string_view(request.ifr_name, strnlen(request.ifr_name, IFNAMSIZ)));
+            nic->HasRoutableAddress = nic->HasRoutableAddress || IsRoutable(&request.ifr_addr);
+        }
+    } else {
+        Log::Error(kLog, std::string("cannot read the network interfaces: ") + std::strerror(errno));
+    }
+    ReadIpv6Addresses(interfaces);
+    for (NetworkInterface& nic : interfaces) ReadFlags(socketFd, nic);
+    close(socketFd);
+}
+
+long Reachability::MachineReads() { return machineReads; }
 
 std::optional<NetworkReachability> Reachability::Parse(std::string_view text) {
     if (text == "none" || text == "off") return NetworkReachability::NotReachable;

@@ -33,6 +33,11 @@ public:
     static bool IsCarrierInterface(std::string_view name);
     // The machine's interfaces now (empty when they cannot be read; logged).
     static std::vector<NetworkInterface> ReadInterfaces();
+    // The same into a list kept by the caller: once its capacity is reached, a read allocates
+    // nothing (the kernel is asked with ioctl and /proc, not getifaddrs, which mallocs every time).
+    static void ReadInterfacesInto(std::vector<NetworkInterface>& interfaces);
+    // How many times Get has read the machine's interfaces since the program started.
+    static long MachineReads();
     static std::optional<NetworkReachability> Parse(std::string_view text);
 };
 

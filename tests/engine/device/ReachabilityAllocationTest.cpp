@@ -25,10 +25,14 @@ TEST(ReachabilityAllocations, AskingEveryFrameReadsTheMachineAtMostOnceASecond) 
     }
     EXPECT_EQ(AllocationCount() - before, 0) << "0.8 s of frames answer from the last reading";
 
+    const long reads = Reachability::MachineReads();
     app.AdvanceRealTime(0.25);
     before = AllocationCount();
     Reachability::Get();
-    EXPECT_GT(AllocationCount() - before, 0) << "past a second the interfaces are read again";
+    EXPECT_EQ(Reachability::MachineReads(), reads + 1) << "past a second the interfaces are read again";
+    if (CountsMallocCalls()) {
+        EXPECT_EQ(AllocationCount() - before, 0) << "and a read that is not the first allocates nothing";
+    }
 }
 
 } // namespace

@@ -19,10 +19,9 @@ TEST_F(IdleMainScene, AFrameDrawnWithNothingHappeningAllocatesNothing) {
     Launch();
     ASSERT_TRUE(StepUntil([] { return AppCore::APP_INITIALIZED.Value() && LoadingSceneGone(); }, 20.0));
     App.StepFor(8.0); // the launch (camera move, cross-fade, greeting) and whatever start-up left running settle
-    // Half a second of frames: the connectivity read (once a second, inside glibc) falls outside.
-    App.StepFor(0.5);
+    // A second and a half of frames, so the connectivity read (once a second) falls inside.
     long before = engine::test::AllocationCount();
-    App.StepFrames(30);
+    App.StepFor(1.5);
     EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     EXPECT_GT(device.LastFrameStats().DrawCalls, 0) << "the frames were drawn";
     engine::test::CloseHeadlessScreen(device);
