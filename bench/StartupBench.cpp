@@ -3,6 +3,7 @@
 // clock, so only real work is timed), and saving and loading the record of the largest continent.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonSerializer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/app/AppCore.h"
@@ -39,6 +40,7 @@ void ResetPlatform() {
 // continent built into the main scene. Frames are 1/60 s of virtual time; the wall time of the
 // frames (scene builds, registrations, record loads) is what is measured.
 void BM_StartupToAppInitialized(benchmark::State& state) {
+    uint64_t syncs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -46,6 +48,7 @@ void BM_StartupToAppInitialized(benchmark::State& state) {
             ResetPlatform();
             platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
             game::MainSceneBuilder::RegisterScenes();
+            const uint64_t syncsBefore = engine::AtomicFile::SyncCount();
             state.ResumeTiming();
             engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
             int frames = 0;
@@ -54,12 +57,15 @@ void BM_StartupToAppInitialized(benchmark::State& state) {
                 ++frames;
             }
             state.PauseTiming();
+            syncs = engine::AtomicFile::SyncCount() - syncsBefore;
             if (!game::AppCore::APP_INITIALIZED.Value()) state.SkipWithError("start-up did not finish");
             state.counters["frames"] = frames;
         }
         ResetPlatform();
         state.ResumeTiming();
     }
+    // File syncs (fsync of a file or of its folder) made from opening the loading scene to APP_INITIALIZED.
+    state.counters["syncs"] = static_cast<double>(syncs);
 }
 BENCHMARK(BM_StartupToAppInitialized)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -9,7 +9,10 @@ if(TESSMARK_SANITIZE)
   target_link_options(tessmark_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(tessmark_options INTERFACE ${PROJECT_SOURCE_DIR})
-if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+# A development build is one without NDEBUG, whatever the build type is called, so the engine's
+# development flag and the standard asserts always agree (engine/core/Assert.h checks it).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" tessmark_build_type)
+if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${tessmark_build_type}}" MATCHES "NDEBUG")
   target_compile_definitions(tessmark_options INTERFACE TESSMARK_DEVELOPMENT_BUILD=1)
 endif()
 

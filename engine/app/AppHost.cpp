@@ -17,8 +17,9 @@
 #include <thread>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"AppHost"};
 // With --headless and no limit the game would run forever where nobody sees it.
 constexpr double kDefaultHeadlessSeconds = 3.0;
 
@@ -48,9 +49,10 @@ const char* AppHost::Usage() {
            "  --headless           no window: draw offscreen (SDL offscreen video, dummy audio)\n"
            "  --size WxH           output size in pixels (default 540x960)\n"
            "  --density D          screen density in dpi (default 320)\n"
-           "  --screenshot PATH    write the last frame to a PNG and exit (with --frames, default 1)\n"
+           "  --screenshot PATH    write the last frame to a PNG and exit (after --frames or --seconds, default 1 frame)\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds (headless without a limit: 3)\n"
+           "  --draw-every-frame   headless: rasterize every frame, not only the screenshot's\n"
            "  --help               this text\n";
 }
 
@@ -67,6 +69,8 @@ bool AppHost::ParseOptions(int argc, const char* const* argv, AppOptions& out, s
         const char* arg = argv[i];
         if (std::strcmp(arg, "--headless") == 0) {
             out.Headless = true;
+        } else if (std::strcmp(arg, "--draw-every-frame") == 0) {
+            out.DrawEveryFrame = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             out.ShowHelp = true;
         } else if (std::strcmp(arg, "--size") == 0) {
@@ -111,7 +115,7 @@ bool AppHost::ParseOptions(int argc, const char* const* argv, AppOptions& out, s
             return false;
         }
     }
-    if (!out.ScreenshotPath.empty() && out.Frames < 0) out.Frames = 1;
+    if (!out.ScreenshotPath.empty() && out.Frames < 0 && out.Seconds < 0.0) out.Frames = 1;
     if (out.Headless && out.Frames < 0 && out.Seconds < 0.0) out.Seconds = kDefaultHeadlessSeconds;
     return true;
 }
@@ -128,7 +132,7 @@ bool AppHost::StartSdl() {
     // Phones have no mouse: a mouse press arrives as a touch as well, so touch code is played with one.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(fmt::format("[AppHost]: cannot start SDL: {}", SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot start SDL: {}", SDL_GetError()));
         return false;
     }
     _sdlStarted = true;
@@ -151,17 +155,23 @@ void AppHost::WaitForNextFrame(double frameStartSeconds) {
     int fps = Time::TargetFrameRate();
     // A paused app that may not run in the background idles gently instead of spinning.
     if (Application::IsPaused() && !Application::RunInBackground) fps = 10;
+    else if (_options.Headless) return; // nobody watches: no reason to wait for a display's pace
     if (fps <= 0) return;
     double wait = frameStartSeconds + 1.0 / fps - SteadySeconds();
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool AppHost::FallBackToHeadless(const std::string& reason) {
-    Log::Warning(fmt::format("[AppHost]: no display ({}): running headless", reason));
+    Log::Warning(kLog, fmt::format("no display ({}): running headless", reason));
     StopSdl();
     _options.Headless = true;
     if (_options.Frames < 0 && _options.Seconds < 0.0) _options.Seconds = kDefaultHeadlessSeconds;
     return StartSdl();
+}
+
+bool AppHost::IsLastFrame(int framesDone, double startSeconds) const {
+    if (_options.Frames > 0 && framesDone + 1 >= _options.Frames) return true;
+    return _options.Seconds >= 0.0 && SteadySeconds() - startSeconds >= _options.Seconds;
 }
 
 int AppHost::Run(const std::function<void()>& startUp) {
@@ -174,16 +184,18 @@ int AppHost::Run(const std::function<void()>& startUp) {
     deviceOptions.Height = _options.Height;
     deviceOptions.Dpi = _options.Density;
     deviceOptions.Headless = _options.Headless;
+    deviceOptions.RasterizeOnlyScreenshots = _options.Headless && !_options.DrawEveryFrame;
     bool opened = _device.Open(deviceOptions);
     if (!opened && !_options.Headless && FallBackToHeadless("the window did not open")) {
         deviceOptions.Headless = true;
+        deviceOptions.RasterizeOnlyScreenshots = !_options.DrawEveryFrame;
         opened = _device.Open(deviceOptions);
     }
     if (!opened) {
         StopSdl();
         return 1;
     }
-    Log::Info(fmt::format("[AppHost]: {} {}x{} at {} dpi", _options.Headless ? "headless" : "window", Screen::Width(),
+    Log::Info(kLog, fmt::format("{} {}x{} at {} dpi", _options.Headless ? "headless" : "window", Screen::Width(),
                           Screen::Height(), Screen::Dpi()));
     if (startUp) startUp();
 
@@ -193,15 +205,15 @@ int AppHost::Run(const std::function<void()>& startUp) {
         double frameStart = SteadySeconds();
         PumpEvents();
         if (Application::IsQuitRequested()) break;
-        bool lastFrame = _options.Frames > 0 && frames + 1 >= _options.Frames;
+        // Decided before the frame runs, so the screenshot is of the very frame the run ends on.
+        bool lastFrame = IsLastFrame(frames, start);
         if (lastFrame && !_options.ScreenshotPath.empty()) _device.RequestScreenshot(_options.ScreenshotPath);
         bool idle = Application::IsPaused() && !Application::RunInBackground && !lastFrame;
         if (!idle) {
             PlayerLoop::RunFrame();
             ++frames;
         }
-        if (_options.Frames > 0 && frames >= _options.Frames) break;
-        if (_options.Seconds >= 0.0 && SteadySeconds() - start >= _options.Seconds) break;
+        if (lastFrame) break;
         WaitForNextFrame(frameStart);
     }
     Application::NotifyQuitting();
@@ -210,11 +222,11 @@ int AppHost::Run(const std::function<void()>& startUp) {
     if (!_options.ScreenshotPath.empty()) {
         std::error_code ec;
         if (_device.HasPendingScreenshot() || !std::filesystem::exists(_options.ScreenshotPath, ec)) {
-            Log::Error(fmt::format("[AppHost]: the screenshot {} was not written", _options.ScreenshotPath));
+            Log::Error(kLog, fmt::format("the screenshot {} was not written", _options.ScreenshotPath));
             exitCode = 1;
         }
     }
-    Log::Info(fmt::format("[AppHost]: exiting after {} frames", frames));
+    Log::Info(kLog, fmt::format("exiting after {} frames", frames));
     StopSdl();
     return exitCode;
 }
@@ -223,7 +235,7 @@ int AppHost::Main(int argc, const char* const* argv, const std::function<void()>
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        Log::Error(fmt::format("[AppHost]: {}", error));
+        Log::Error(kLog, fmt::format("{}", error));
         std::fputs(Usage(), stderr);
         return 2;
     }

@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"AudioClip"};
+
 // 0.1 s: long enough that code waiting for a placeholder to end sees it play and stop.
 constexpr float kPlaceholderSeconds = 0.1f;
 
 std::shared_ptr<AudioClip> Placeholder(const std::filesystem::path& path, const std::string& reason) {
-    Log::Error("[AudioClip]: cannot load " + path.string() + ": " + reason + "; playing silence instead");
+    Log::Error(kLog, "cannot load " + path.string() + ": " + reason + "; playing silence instead");
     size_t frames = static_cast<size_t>(kPlaceholderSeconds * AudioClip::kFrequency);
     return std::make_shared<AudioClip>(path.stem().string(), std::vector<float>(frames * AudioClip::kChannelCount),
                                        true);

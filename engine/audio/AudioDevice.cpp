@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"AudioDevice"};
+
 SDL_AudioDeviceID device = 0;
 
 void SDLCALL Fill(void* userdata, Uint8* stream, int bytes) {
@@ -26,7 +28,7 @@ AudioMixer& AudioDevice::Mixer() {
 bool AudioDevice::Open() {
     if (device != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("[AudioDevice]: no audio (") + SDL_GetError() + "); the game runs without sound");
+        Log::Warning(kLog, std::string("no audio (") + SDL_GetError() + "); the game runs without sound");
         return false;
     }
     SDL_AudioSpec want{};
@@ -40,13 +42,13 @@ bool AudioDevice::Open() {
     // No allowed changes: SDL converts to whatever the hardware wants, so Mix keeps one format.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0) {
-        Log::Warning(std::string("[AudioDevice]: cannot open an audio device (") + SDL_GetError() +
+        Log::Warning(kLog, std::string("cannot open an audio device (") + SDL_GetError() +
                      "); the game runs without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
-    Log::Info(std::string("[AudioDevice]: sound through ") + SDL_GetCurrentAudioDriver());
+    Log::Info(kLog, std::string("sound through ") + SDL_GetCurrentAudioDriver());
     return true;
 }
 

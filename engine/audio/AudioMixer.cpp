@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+
+constexpr LogCategory kLog{"AudioMixer"};
 float SafeVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
 } // namespace
 
@@ -21,7 +23,7 @@ VoiceId AudioMixer::Play(uint64_t owner, std::shared_ptr<const AudioClip> clip, 
                       loop, false, true};
         return {slot, voice.Generation};
     }
-    Log::Warning("[AudioMixer]: all " + std::to_string(kMaxVoices) + " voices are busy; " + clip->GetName() +
+    Log::Warning(kLog, "all " + std::to_string(kMaxVoices) + " voices are busy; " + clip->GetName() +
                  " is dropped");
     return {};
 }

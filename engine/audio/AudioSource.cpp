@@ -8,6 +8,10 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"AudioSource"};
+} // namespace
+
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
@@ -26,7 +30,7 @@ void AudioSource::SetVolume(float volume) {
 
 bool AudioSource::CanStart(const char* what) const {
     if (IsActiveAndEnabled()) return true;
-    Log::Warning(std::string("[AudioSource]: ") + what + " on a disabled or inactive source is ignored", this);
+    Log::Warning(kLog, std::string() + what + " on a disabled or inactive source is ignored", this);
     return false;
 }
 
@@ -36,7 +40,7 @@ void AudioSource::Play() {
     mixer.Stop(_voice);
     _voice = {};
     if (_clip == nullptr) {
-        Log::Warning("[AudioSource]: Play with no clip set", this);
+        Log::Warning(kLog, "Play with no clip set", this);
         return;
     }
     _voice = mixer.Play(GetInstanceId(), _clip, EffectiveVolume(), 1.0f, _loop);
@@ -44,7 +48,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (clip == nullptr) {
-        Log::Error("[AudioSource]: PlayOneShot with a null clip", this);
+        Log::Error(kLog, "PlayOneShot with a null clip", this);
         return;
     }
     if (!CanStart("PlayOneShot")) return;

@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+
+constexpr LogCategory kLog{"Application"};
 std::filesystem::path& DataFolderOverride() {
     static std::filesystem::path folder;
     return folder;
@@ -34,7 +36,7 @@ const std::filesystem::path& Application::DataFolder() {
     std::error_code ec;
     if (!std::filesystem::exists(resolved, ec)) {
         std::filesystem::create_directories(resolved, ec);
-        if (ec) Log::Error("[Application]: cannot create the data folder " + resolved.string() + ": " + ec.message());
+        if (ec) Log::Error(kLog, "cannot create the data folder " + resolved.string() + ": " + ec.message());
     }
     return resolved;
 }

@@ -9,6 +9,10 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"GameObject"};
+} // namespace
+
 
 GameObject::GameObject(std::string name) { SetName(std::move(name)); }
 
@@ -83,7 +87,7 @@ bool GameObject::IsDetached(const Component* component) { return component->_des
 
 void GameObject::RemoveComponentNow(Component* component) {
     if (component == _transform) {
-        Log::Error("[GameObject]: a Transform cannot be destroyed; destroy its GameObject instead", this);
+        Log::Error(kLog, "a Transform cannot be destroyed; destroy its GameObject instead", this);
         return;
     }
     component->Deactivate();
@@ -143,7 +147,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent == _parent) return;
     for (GameObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
         if (ancestor == this) {
-            Log::Error("[GameObject]: cannot parent an object under itself or its child", this);
+            Log::Error(kLog, "cannot parent an object under itself or its child", this);
             return;
         }
     }

@@ -38,6 +38,64 @@ void Log::Info(std::string_view message, const Object* context) { Write(LogLevel
 void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
 void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
 
+void Log::Info(LogCategory category, std::string_view message, const Object* context) {
+    Write(LogLevel::Info, category, message, context);
+}
+void Log::Warning(LogCategory category, std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, category, message, context);
+}
+void Log::Error(LogCategory category, std::string_view message, const Object* context) {
+    Write(LogLevel::Error, category, message, context);
+}
+
+void Log::Write(LogLevel level, LogCategory category, std::string_view message, const Object* context) {
+    if (!State().enabled) return;
+    std::string tagged = Tag(category);
+    tagged += message;
+    Write(level, tagged, context);
+}
+
+std::string Log::Tag(LogCategory category) {
+    std::string tag;
+    tag.reserve(category.Name.size() + 12);
+    tag += category.Bold ? "<b>[" : "[";
+    tag += category.Name;
+    tag += category.Bold ? "]:</b> " : "]: ";
+    return tag;
+}
+
+namespace {
+// The tags a rich-text console understands; anything else in angle brackets is ordinary text.
+bool IsMarkupTag(std::string_view tag) {
+    for (std::string_view name : {"b", "i", "color", "size"}) {
+        std::string_view rest = tag;
+        if (rest.starts_with('/')) rest.remove_prefix(1);
+        if (!rest.starts_with(name)) continue;
+        rest.remove_prefix(name.size());
+        // "<b>" and "</b>", or a value after '=' for the opening tags that take one.
+        if (rest.empty() || (rest.front() == '=' && !tag.starts_with('/'))) return true;
+    }
+    return false;
+}
+} // namespace
+
+std::string Log::WithoutMarkup(std::string_view message) {
+    std::string plain;
+    plain.reserve(message.size());
+    size_t i = 0;
+    while (i < message.size()) {
+        if (message[i] == '<') {
+            size_t close = message.find('>', i + 1);
+            if (close != std::string_view::npos && IsMarkupTag(message.substr(i + 1, close - i - 1))) {
+                i = close + 1;
+                continue;
+            }
+        }
+        plain += message[i++];
+    }
+    return plain;
+}
+
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
     if (!state.enabled) return;
@@ -46,7 +104,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     line += '[';
     line += ToString(level);
     line += "] ";
-    line += message;
+    line += WithoutMarkup(message);
     if (context != nullptr) {
         line += " (";
         line += context->GetName();

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"SceneManager"};
+
 struct SceneState {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<std::unique_ptr<Scene>> scenes;   // loaded, in load order
@@ -40,7 +42,7 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     SceneState& state = State();
     auto builder = state.builders.find(name);
     if (builder == state.builders.end()) {
-        Log::Error(std::string("[SceneManager]: no scene named \"") + std::string(name) + "\" is registered");
+        Log::Error(kLog, std::string("no scene named \"") + std::string(name) + "\" is registered");
         return nullptr;
     }
     if (mode == LoadSceneMode::Single) {

@@ -6,6 +6,8 @@
 
 namespace engine {
 namespace {
+
+constexpr LogCategory kLog{"Time"};
 SystemClock& DefaultClock() {
     static SystemClock clock;
     return clock;
@@ -39,7 +41,7 @@ double Time::RealtimeSinceStartup() { return Clock().RealtimeSeconds() - _startR
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        Log::Error("[Time]: fixed delta time must be positive and finite");
+        Log::Error(kLog, "fixed delta time must be positive and finite");
         return;
     }
     _fixedDeltaTime = seconds;
@@ -47,7 +49,7 @@ void Time::SetFixedDeltaTime(float seconds) {
 
 void Time::SetMaximumDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        Log::Error("[Time]: maximum delta time must be positive and finite");
+        Log::Error(kLog, "maximum delta time must be positive and finite");
         return;
     }
     _maximumDeltaTime = seconds;
@@ -55,7 +57,7 @@ void Time::SetMaximumDeltaTime(float seconds) {
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {
-        Log::Error("[Time]: time scale must be zero or positive and finite");
+        Log::Error(kLog, "time scale must be zero or positive and finite");
         return;
     }
     _timeScale = scale;

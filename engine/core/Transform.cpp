@@ -6,8 +6,9 @@
 #include <cmath>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"Transform"};
 // One counter for every transform, so a parent swapped for another never matches an old version.
 uint64_t NextWorldVersion() {
     static uint64_t counter = 0;
@@ -24,7 +25,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == GetParent()) return;
     for (const Transform* p = parent; p != nullptr; p = p->GetParent()) {
         if (p == this) {
-            Log::Error("[Transform]: an object cannot become a child of itself or its children", this);
+            Log::Error(kLog, "an object cannot become a child of itself or its children", this);
             return;
         }
     }

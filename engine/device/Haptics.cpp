@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"Haptics"};
+
 struct State {
     std::vector<HapticPulse> Pattern;
     size_t Next = 0;
@@ -40,7 +42,7 @@ SDL_Haptic* OpenRumble() {
         if (haptic == nullptr) continue;
         if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
             s.Device = haptic;
-            Log::Info(std::string("[Haptics]: vibration through ") + SDL_HapticName(i));
+            Log::Info(kLog, std::string("vibration through ") + SDL_HapticName(i));
         } else {
             SDL_HapticClose(haptic);
         }
@@ -70,12 +72,12 @@ void Haptics::Buzz(int milliseconds, float amplitude) {
     }
     if (SDL_Haptic* haptic = OpenRumble()) {
         if (SDL_HapticRumblePlay(haptic, amplitude, static_cast<Uint32>(milliseconds)) != 0)
-            Log::Warning(std::string("[Haptics]: rumble failed: ") + SDL_GetError());
+            Log::Warning(kLog, std::string("rumble failed: ") + SDL_GetError());
         return;
     }
     if (!s.NoDeviceLogged) {
         s.NoDeviceLogged = true;
-        Log::Info("[Haptics]: no vibration device; vibrations are skipped");
+        Log::Info(kLog, "no vibration device; vibrations are skipped");
     }
 }
 

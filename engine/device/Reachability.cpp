@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"Reachability"};
+
 std::optional<NetworkReachability> forced;
 
 // Reading the interfaces is a system call that allocates, and the game asks every frame. Phones
@@ -50,7 +52,7 @@ std::optional<NetworkReachability> FromEnvironment() {
         static std::string warned;
         if (warned != value) {
             warned = value;
-            Log::Error(std::string("[Reachability]: TESSMARK_REACHABILITY=") + value +
+            Log::Error(kLog, std::string("TESSMARK_REACHABILITY=") + value +
                        " is not none, carrier or lan; using the real network state");
         }
     }
@@ -92,7 +94,7 @@ std::vector<NetworkInterface> Reachability::ReadInterfaces() {
     std::vector<NetworkInterface> result;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
-        Log::Error(std::string("[Reachability]: cannot read the network interfaces: ") + std::strerror(errno));
+        Log::Error(kLog, std::string("cannot read the network interfaces: ") + std::strerror(errno));
         return result;
     }
     // getifaddrs lists an interface once per address; fold them into one entry per name.

@@ -16,6 +16,8 @@ extern char** environ;
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"UrlOpener"};
+
 // 2,048 characters: the longest link browsers agree to take.
 constexpr size_t kMaxUrlLength = 2048;
 
@@ -57,12 +59,12 @@ bool UrlOpener::Open(std::string_view url) {
     std::string reason = Validate(url);
     std::string shown(url.substr(0, 200));
     if (!reason.empty()) {
-        Log::Error("[UrlOpener]: refused to open \"" + shown + "\": " + reason);
+        Log::Error(kLog, "refused to open \"" + shown + "\": " + reason);
         return false;
     }
     std::string link(url);
     if (Device::IsHeadless()) {
-        Log::Info("[UrlOpener]: headless, recorded " + link);
+        Log::Info(kLog, "headless, recorded " + link);
         RecordedUrls().push_back(std::move(link));
         return true;
     }
@@ -73,7 +75,7 @@ bool UrlOpener::Open(std::string_view url) {
     pid_t pid = 0;
     int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Error("[UrlOpener]: cannot start xdg-open for " + shown + ": " + std::strerror(error));
+        Log::Error(kLog, "cannot start xdg-open for " + shown + ": " + std::strerror(error));
         return false;
     }
     // Reaped off the main thread so it never leaves a zombie and never blocks a frame.

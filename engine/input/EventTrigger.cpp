@@ -1,15 +1,13 @@
 #include "engine/input/EventTrigger.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 int EventTrigger::AddEntry(PointerEventKind kind, Callback callback) {
     size_t index = static_cast<size_t>(kind);
-    if (index >= kKinds || !callback) {
-        Log::Error("EventTrigger::AddEntry: an entry needs a known kind and a callback", this);
-        return 0;
-    }
+    ENGINE_ASSERT(index < kKinds && callback, "EventTrigger", "AddEntry needs a known kind and a callback", 0);
     int listId = _entries[index].Add(std::move(callback));
     return listId * static_cast<int>(kKinds) + static_cast<int>(index);
 }

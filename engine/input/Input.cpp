@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -60,7 +61,7 @@ void Input::BeginFrame() {
 
 void Input::PumpEvents() {
     if ((SDL_WasInit(SDL_INIT_EVENTS) & SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        Log::Error(fmt::format("Input: SDL events could not start: {}", SDL_GetError()));
+        Log::Error(LogCategory{"Input"}, fmt::format("SDL events could not start: {}", SDL_GetError()));
         return;
     }
     if (_pumpedFrame != Time::FrameCount()) {
@@ -230,10 +231,9 @@ void Input::HandleEvent(const SDL_Event& event) {
 }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= TouchCount()) {
-        Log::Error(fmt::format("Input::GetTouch: index {} is out of range ({} touches)", index, TouchCount()));
-        return Touch{0, {}, {}, TouchPhase::Ended};
-    }
+    ENGINE_ASSERT(index >= 0 && index < TouchCount(), "Input",
+                  fmt::format("GetTouch index {} is out of range ({} touches)", index, TouchCount()),
+                  Touch{0, {}, {}, TouchPhase::Ended});
     return _touches[static_cast<size_t>(index)];
 }
 

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"LayerMask"};
+
 std::array<std::string, LayerMask::kLayerCount> BuiltInNames() {
     std::array<std::string, LayerMask::kLayerCount> names;
     names[0] = "Default";
@@ -40,7 +42,7 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
     for (std::string_view name : names) {
         int layer = NameToLayer(name);
-        if (layer < 0) Log::Error("[LayerMask]: no layer is named \"" + std::string(name) + "\"");
+        if (layer < 0) Log::Error(kLog, "no layer is named \"" + std::string(name) + "\"");
         mask |= Bit(layer);
     }
     return mask;
@@ -48,7 +50,7 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= kLayerCount) {
-        Log::Error("[LayerMask]: layer " + std::to_string(layer) + " is out of range 0..31");
+        Log::Error(kLog, "layer " + std::to_string(layer) + " is out of range 0..31");
         return;
     }
     Names()[static_cast<size_t>(layer)] = std::move(name);

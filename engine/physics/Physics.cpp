@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"Physics"};
+
 bool Before(const RaycastHit& a, const RaycastHit& b) {
     if (a.Distance != b.Distance) return a.Distance < b.Distance;
     return Physics2D::EnableOrder(a.Collider) < Physics2D::EnableOrder(b.Collider);
@@ -22,7 +24,7 @@ int Physics::Cast(const Ray& ray, float distance, uint32_t layerMask, std::vecto
     results.clear();
     float length = ray.Direction.Magnitude();
     if (!Finite(ray.Origin) || !Finite(ray.Direction) || !(length > 1e-8f) || std::isnan(distance) || distance < 0.0f) {
-        Log::Error("[Physics]: a ray needs a finite origin, a non-zero direction and a distance >= 0");
+        Log::Error(kLog, "a ray needs a finite origin, a non-zero direction and a distance >= 0");
         return 0;
     }
     Vector3 direction = ray.Direction / length;

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr LogCategory kLog{"Physics2D"};
+
 std::vector<Collider2D*>& Registry() {
     static std::vector<Collider2D*> colliders;
     return colliders;
@@ -67,7 +69,7 @@ int Physics2D::Cast(Vector2 origin, Vector2 direction, float radius, float dista
     float length = direction.Magnitude();
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !(length > 1e-8f) || std::isnan(distance) ||
         distance < 0.0f || !(radius >= 0.0f) || !std::isfinite(radius)) {
-        Log::Error("[Physics2D]: a cast needs a finite origin, a non-zero direction, a distance >= 0 and a radius >= 0");
+        Log::Error(kLog, "a cast needs a finite origin, a non-zero direction, a distance >= 0 and a radius >= 0");
         return 0;
     }
     direction = direction / length;

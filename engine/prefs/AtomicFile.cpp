@@ -1,6 +1,7 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -9,6 +10,15 @@
 
 namespace engine {
 namespace {
+
+uint64_t syncCount = 0;
+
+int Sync(int fd) {
+    ++syncCount;
+    return ::fsync(fd);
+}
+
+constexpr std::string_view kTempSuffix = ".tmp";
 
 std::string Reason(const char* what, const std::filesystem::path& path, int error) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(error);
@@ -34,7 +44,7 @@ bool WriteAll(int fd, std::string_view contents) {
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    Sync(fd);
     ::close(fd);
 }
 
@@ -49,37 +59,32 @@ std::string UtcStamp(SystemTimePoint utcNow) {
 
 } // namespace
 
-std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& file) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    return temp;
+std::vector<std::filesystem::path> AtomicFile::TempFiles(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> found;
+    const std::string prefix = file.filename().string() + std::string(kTempSuffix);
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != prefix && !(name.size() > prefix.size() + 1 && name.starts_with(prefix) && name[prefix.size()] == '-'))
+            continue;
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == std::filesystem::file_type::directory) continue;
+        found.push_back(it->path());
+    }
+    return found;
 }
 
-AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents, std::string& error) {
-    contents.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        error = Reason("cannot open", file, errno);
-        return ReadStatus::Failed;
+size_t AtomicFile::RemoveStaleTempFiles(const std::filesystem::path& file) {
+    size_t removed = 0;
+    for (const std::filesystem::path& temp : TempFiles(file)) {
+        std::error_code ec;
+        if (std::filesystem::remove(temp, ec)) ++removed;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) contents.reserve(static_cast<size_t>(info.st_size));
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = Reason("cannot read", file, errno);
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        contents.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ReadStatus::Ok;
+    return removed;
 }
+
+uint64_t AtomicFile::SyncCount() { return syncCount; }
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
     const std::filesystem::path folder = file.parent_path();
@@ -91,14 +96,19 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
             return false;
         }
     }
-    const std::filesystem::path temp = TempPath(file);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // mkostemp creates the name exclusively (O_EXCL), so a stale file or folder cannot be reused.
+    std::string tempName = file.string();
+    tempName += kTempSuffix;
+    tempName += "-XXXXXX";
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    const std::filesystem::path temp(tempName);
     if (fd < 0) {
         error = Reason("cannot create", temp, errno);
         return false;
     }
-    bool written = WriteAll(fd, contents);
-    if (written && ::fsync(fd) != 0) written = false;
+    // mkostemp makes the file private to its owner; the store's file is readable like any other.
+    bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, contents);
+    if (written && Sync(fd) != 0) written = false;
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -1,12 +1,11 @@
 #include "engine/prefs/JsonFieldReader.h"
 
-#include <algorithm>
+#include "engine/core/TextExcerpt.h"
 
-namespace engine {
-namespace {
+namespace engine::jsonfield {
 
-std::string_view TypeName(const nlohmann::json& json) {
-    switch (json.type()) {
+std::string TypeName(nlohmann::json::value_t type) {
+    switch (type) {
     case nlohmann::json::value_t::null: return "null";
     case nlohmann::json::value_t::boolean: return "bool";
     case nlohmann::json::value_t::number_integer:
@@ -19,35 +18,31 @@ std::string_view TypeName(const nlohmann::json& json) {
     }
 }
 
-} // namespace
-
-bool JsonFieldReader::Mismatch(const JsonPath& at, std::string_view expected, const nlohmann::json& got) {
+bool Mismatch(std::vector<std::string>& errors, const JsonPath& at, std::string_view expected, nlohmann::json::value_t got) {
     std::string message = at.ToString();
     message += ": expected ";
     message += expected;
     message += ", got ";
     message += TypeName(got);
-    _errors.push_back(std::move(message));
+    errors.push_back(std::move(message));
     return false;
 }
 
-bool JsonFieldReader::OutOfRange(const JsonPath& at, const nlohmann::json& got, std::string_view type) {
+bool OutOfRange(std::vector<std::string>& errors, const JsonPath& at, const std::string& got, std::string_view type) {
     std::string message = at.ToString();
     message += ": ";
-    message += got.dump();
+    message += Excerpt(got);
     message += " is out of range for ";
     message += type;
-    _errors.push_back(std::move(message));
+    errors.push_back(std::move(message));
     return false;
 }
 
-void JsonFieldReader::ReportUnknownKeys(const nlohmann::json& object, const std::vector<std::string_view>& known,
-                                        const JsonPath& at, std::vector<std::string>& errors) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        JsonPath field{&at, key};
-        errors.push_back(field.ToString() + ": unknown key");
-    }
+void Missing(std::vector<std::string>& errors, const JsonPath& at) { errors.push_back(at.ToString() + ": missing"); }
+
+void UnknownKey(std::vector<std::string>& errors, const JsonPath& at, std::string_view key) {
+    JsonPath field{&at, key};
+    errors.push_back(Excerpt(field.ToString()) + ": unknown key");
 }
 
-} // namespace engine
+} // namespace engine::jsonfield

@@ -5,6 +5,10 @@
 #include <charconv>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"JsonSerializer"};
+} // namespace
+
 
 double JsonFieldWriter::ShortestDouble(float value) {
     char buffer[32];
@@ -19,7 +23,7 @@ double JsonFieldWriter::ShortestDouble(float value) {
 }
 
 nlohmann::ordered_json JsonFieldWriter::NotFinite(const JsonPath& at) {
-    Log::Error("[JsonSerializer]: " + at.ToString() + " is not a finite number; written as null");
+    Log::Error(kLog, at.ToString() + " is not a finite number; written as null");
     return nullptr;
 }
 

@@ -69,6 +69,13 @@ nlohmann::ordered_json JsonFieldWriter::Value(const T& value, const JsonPath& at
         return value;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
+    } else if constexpr (IsJsonEntries<T>::value) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [key, item] : value) {
+            JsonPath entry{&at, key};
+            object[key] = Value(item, entry);
+        }
+        return object;
     } else if constexpr (IsJsonVector<T>::value) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
         size_t index = 0;

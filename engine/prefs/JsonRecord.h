@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,15 @@ template <class T>
 struct IsJsonVector : std::false_type {};
 template <class T, class A>
 struct IsJsonVector<std::vector<T, A>> : std::true_type {};
+
+// An object's members as (key, value) pairs: {"en": "English", "de": "Deutsch"}. A reader keeps the
+// order of the text when it reads ordered_json; written back in the vector's order.
+template <class T>
+using JsonEntries = std::vector<std::pair<std::string, T>>;
+template <class T>
+struct IsJsonEntries : std::false_type {};
+template <class T, class A>
+struct IsJsonEntries<std::vector<std::pair<std::string, T>, A>> : std::true_type {};
 
 template <class T>
 struct IsJsonOptional : std::false_type {};

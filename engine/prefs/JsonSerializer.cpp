@@ -1,5 +1,7 @@
 #include "engine/prefs/JsonSerializer.h"
 
+#include "engine/prefs/JsonText.h"
+
 namespace engine {
 
 std::string JsonSerializer::Dump(const nlohmann::ordered_json& json) {
@@ -7,13 +9,9 @@ std::string JsonSerializer::Dump(const nlohmann::ordered_json& json) {
 }
 
 bool JsonSerializer::Parse(std::string_view text, nlohmann::json& json, std::vector<std::string>& errors) {
-    try {
-        json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
-        // The library's text starts with its own code ("[json.exception.parse_error.101] "); the rest is the reason.
-        std::string_view reason = error.what();
-        if (const size_t end = reason.find("] "); end != std::string_view::npos) reason.remove_prefix(end + 2);
-        errors.push_back("malformed JSON: " + std::string(reason));
+    std::string error;
+    if (!JsonText::Parse(text, json, error)) {
+        errors.push_back(std::move(error));
         return false;
     }
     if (!json.is_object()) {
@@ -23,15 +21,13 @@ bool JsonSerializer::Parse(std::string_view text, nlohmann::json& json, std::vec
     return true;
 }
 
-JsonResult JsonSerializer::MakeResult(std::vector<std::string> errors) {
-    JsonResult result;
+void JsonSerializer::MakeResult(std::vector<std::string> errors, JsonResult& result) {
     result.Success = errors.empty();
     for (const std::string& error : errors) {
         if (!result.Error.empty()) result.Error += "; ";
         result.Error += error;
     }
     result.Errors = std::move(errors);
-    return result;
 }
 
 } // namespace engine

@@ -2,9 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonFieldWriter.h"
+#include "engine/prefs/JsonText.h"
+#include "engine/prefs/ReadTextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +19,8 @@
 
 namespace engine {
 namespace {
+
+constexpr LogCategory kLog{"PlayerPrefs"};
 
 // The file: {"version":1,"values":{"<key>":<int>|<float>|"<string>",...}}, keys sorted.
 // The JSON number kind keeps the type: a float is always written with a '.' or an exponent.
@@ -28,6 +34,16 @@ struct PrefsState {
     bool loaded = false;
     // A file that could not be read and could not be set aside either; Save refuses to replace it.
     bool unreadableFileInPlace = false;
+    // A file that could not even be opened (permission, not a regular file): its contents may be
+    // fine, so it is neither set aside nor replaced for the rest of the run.
+    bool fileNotOpened = false;
+    std::string notOpenedReason;
+    // SaveAtEndOfFrame was asked and the file not written since.
+    bool savePending = false;
+    bool savesHeld = false;
+    // The loop generation the end-of-frame writer is hooked into (the loop forgets it on Reset).
+    uint64_t hookedGeneration = 0;
+    bool hooked = false;
 };
 
 PrefsState& State() {
@@ -41,7 +57,7 @@ std::string Quoted(std::string_view key) {
     std::string text;
     text.reserve(key.size() + 2);
     text += '\'';
-    text += key;
+    text += Excerpt(key);
     text += '\'';
     return text;
 }
@@ -52,12 +68,12 @@ void SetAsideUnreadable(PrefsState& state, const std::filesystem::path& file, co
     const std::filesystem::path aside = AtomicFile::SetAside(file, Time::UtcNow(), false, error);
     if (aside.empty()) {
         state.unreadableFileInPlace = true;
-        Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
+        Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); setting it aside failed (" +
                    error + "), so it stays in place and Save will not replace it. Starting from defaults.");
         return;
     }
     state.unreadableFileInPlace = false;
-    Log::Error("[PlayerPrefs]: cannot read " + file.string() + " (" + reason + "); it was set aside as " +
+    Log::Error(kLog, "cannot read " + file.string() + " (" + reason + "); it was set aside as " +
                aside.string() + ". Starting from defaults.");
 }
 
@@ -88,7 +104,7 @@ std::string ShapeProblem(const nlohmann::json& json) {
     const auto version = json.find("version");
     if (version == json.end()) return "no \"version\"";
     if (!version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
-        return "unsupported \"version\" " + version->dump();
+        return "unsupported \"version\" " + Excerpt(version->dump());
     const auto values = json.find("values");
     if (values == json.end()) return "no \"values\"";
     if (!values->is_object()) return std::string("\"values\" is ") + values->type_name() + ", expected an object";
@@ -100,25 +116,32 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
     state.folder = folder;
     state.loaded = true;
     state.unreadableFileInPlace = false;
+    state.fileNotOpened = false;
+    state.notOpenedReason.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 
     const std::filesystem::path file = FileIn(folder);
+    // A crash in the middle of an earlier run's save can leave its temporary file behind.
+    if (const size_t stale = AtomicFile::RemoveStaleTempFiles(file); stale > 0)
+        Log::Warning(kLog, "removed " + std::to_string(stale) + " temporary file(s) an interrupted save left beside " +
+                     file.string());
     std::string text;
     std::string error;
-    const AtomicFile::ReadStatus status = AtomicFile::Read(file, text, error);
-    if (status == AtomicFile::ReadStatus::Missing) return;
-    if (status == AtomicFile::ReadStatus::Failed) {
-        SetAsideUnreadable(state, file, error);
+    const TextFileStatus status = ReadTextFile(file, text, error);
+    if (status == TextFileStatus::Missing) return;
+    if (status == TextFileStatus::Failed) {
+        // Setting aside is for contents that cannot be read; these were never seen.
+        state.fileNotOpened = true;
+        state.notOpenedReason = error;
+        Log::Error(kLog, error + "; the file is left where it is and this run will not save over it. " +
+                   "Starting from defaults.");
         return;
     }
 
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& parseError) {
-        // The library's text starts with its own code ("[json.exception.parse_error.101] "); the rest is the reason.
-        std::string_view reason = parseError.what();
-        if (const size_t end = reason.find("] "); end != std::string_view::npos) reason.remove_prefix(end + 2);
-        SetAsideUnreadable(state, file, "malformed JSON: " + std::string(reason));
+    if (!JsonText::Parse(text, json, error)) {
+        SetAsideUnreadable(state, file, error);
         return;
     }
     if (const std::string problem = ShapeProblem(json); !problem.empty()) {
@@ -131,15 +154,15 @@ void Load(PrefsState& state, const std::filesystem::path& folder) {
         const std::string problem = StoreValue(state, key, value);
         if (problem.empty()) continue;
         skipped = true;
-        Log::Error("[PlayerPrefs]: " + file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
+        Log::Error(kLog, file.string() + ": key " + Quoted(key) + ": " + problem + "; skipped");
     }
     if (skipped) {
         // The next Save drops the skipped values, so the file as it was is kept beside it.
         const std::filesystem::path copy = AtomicFile::SetAside(file, Time::UtcNow(), true, error);
         if (copy.empty())
-            Log::Error("[PlayerPrefs]: cannot keep a copy of " + file.string() + ": " + error);
+            Log::Error(kLog, "cannot keep a copy of " + file.string() + ": " + error);
         else
-            Log::Error("[PlayerPrefs]: the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
+            Log::Error(kLog, "the other keys of " + file.string() + " loaded; a copy of the file was kept as " +
                        copy.string());
     }
 }
@@ -157,7 +180,7 @@ void CheckUtf8(std::string_view key, std::string_view value, const char* call) {
         nlohmann::json pair = nlohmann::json::array({std::string(key), std::string(value)});
         (void)pair.dump();
     } catch (const nlohmann::json::type_error&) {
-        Log::Error(std::string("[PlayerPrefs]: ") + call + "(" + Quoted(key) +
+        Log::Error(kLog, std::string() + call + "(" + Quoted(key) +
                    "): not valid UTF-8; invalid bytes will be saved as U+FFFD");
     }
 }
@@ -200,7 +223,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log::Error("[PlayerPrefs]: SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
+        Log::Error(kLog, "SetFloat(" + Quoted(key) + "): " + std::to_string(value) +
                    " is not a finite number; the key keeps its value");
         return;
     }
@@ -224,11 +247,17 @@ void PlayerPrefs::DeleteAll() { Loaded().values.clear(); }
 
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
+    state.savePending = false;
     const std::filesystem::path file = FileIn(state.folder);
+    if (state.fileNotOpened) {
+        Log::Error(kLog, "not saved: " + file.string() + " could not be opened when it was read (" +
+                   state.notOpenedReason + "); it is not replaced");
+        return false;
+    }
     if (state.unreadableFileInPlace) {
         std::string error;
         if (AtomicFile::SetAside(file, Time::UtcNow(), false, error).empty()) {
-            Log::Error("[PlayerPrefs]: not saved: " + file.string() +
+            Log::Error(kLog, "not saved: " + file.string() +
                        " could not be read and cannot be set aside (" + error + "); it is not replaced");
             return false;
         }
@@ -251,16 +280,42 @@ bool PlayerPrefs::Save() {
 
     std::string error;
     if (!AtomicFile::Write(file, text, error)) {
-        Log::Error("[PlayerPrefs]: cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
+        Log::Error(kLog, "cannot save " + file.string() + ": " + error + "; the previous file is unchanged");
         return false;
     }
     return true;
 }
 
+void PlayerPrefs::SaveAtEndOfFrame() {
+    PrefsState& state = Loaded();
+    state.savePending = true;
+    if (state.hooked && state.hookedGeneration == PlayerLoop::Generation()) return;
+    state.hooked = true;
+    state.hookedGeneration = PlayerLoop::Generation();
+    PlayerLoop::AddCallback(LoopTiming::EndOfFrame, [] {
+        // Only for the folder the ask was made in: a folder switched since dropped its changes.
+        const PrefsState& current = State();
+        if (current.loaded && current.savePending && !current.savesHeld && current.folder == Application::DataFolder())
+            Save();
+    });
+}
+
+bool PlayerPrefs::SavePending() {
+    PrefsState& state = Loaded();
+    if (!state.savePending) return true;
+    return Save();
+}
+
+void PlayerPrefs::HoldSaves(bool hold) { Loaded().savesHeld = hold; }
+
+bool PlayerPrefs::IsSavePending() { return Loaded().savePending; }
+
 void PlayerPrefs::Reload() {
     PrefsState& state = State();
     state.loaded = false;
     state.values.clear();
+    state.savePending = false;
+    state.savesHeld = false;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() { return FileIn(Application::DataFolder()); }

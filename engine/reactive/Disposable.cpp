@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/reactive/CompositeDisposable.h"
 
-#include <cassert>
 #include <string>
 
 namespace engine {
@@ -40,11 +39,6 @@ private:
 };
 
 } // namespace
-
-void ReportMisuse(std::string_view message) {
-    Log::Error(message);
-    assert(false && "reactive misuse, see the error log");
-}
 
 } // namespace detail
 

@@ -36,9 +36,6 @@ private:
     bool _disposed = false;
 };
 
-// A broken precondition: asserts in development builds, logs an error in release.
-void ReportMisuse(std::string_view message);
-
 } // namespace detail
 
 class Disposable {

@@ -7,6 +7,8 @@
 namespace engine::detail {
 namespace {
 
+constexpr LogCategory kLog{"Reactive"};
+
 struct Hook {
     Ref<SubjectCore<Unit>> Stream;
     int CallbackId = 0;
@@ -29,7 +31,7 @@ size_t SlotOf(LoopTiming timing) {
     case LoopTiming::LateUpdate: return 2;
     default: break;
     }
-    Log::Error("[Reactive]: frame streams exist for FixedUpdate, Update and LateUpdate only; using Update");
+    Log::Error(kLog, "frame streams exist for FixedUpdate, Update and LateUpdate only; using Update");
     return 1;
 }
 

@@ -7,6 +7,7 @@
 // Subscribe(onNext[, onCompleted]) answers a Disposable; onNext may take the value or nothing.
 // Time operators and the static streams run in the player loop (see FrameScheduler).
 // Do not subscribe to a default-constructed Observable: that is a broken precondition.
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/FrameScheduler.h"
@@ -14,6 +15,7 @@
 #include "engine/reactive/TimeBase.h"
 #include "engine/reactive/Unit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -122,14 +124,15 @@ public:
 
 protected:
     Disposable SubscribeCore(OnNextFn onNext, OnCompletedFn onCompleted) const {
-        if (!_source) {
-            detail::ReportMisuse("[Reactive]: Subscribe on an empty Observable");
-            return {};
-        }
+        ENGINE_ASSERT(_source, "Reactive", "Subscribe on an empty Observable", Disposable());
         return _source->Subscribe(std::move(onNext), std::move(onCompleted));
     }
 
     static Observable<int64_t> EveryFrame(LoopTiming timing);
+    static std::vector<Observable> WithoutEmpty(std::vector<Observable> sources) {
+        std::erase_if(sources, [](const Observable& source) { return !source.IsValid(); });
+        return sources;
+    }
 
     detail::Ref<detail::Source<T>> _source;
 };
@@ -191,19 +194,14 @@ Observable<R> CombineLatestOf(Selector selector, Observable<Ts>... sources) {
 
 template <class T>
 Observable<T> Observable<T>::Create(SubscribeFn subscribe) {
-    if (!subscribe) {
-        detail::ReportMisuse("[Reactive]: Observable::Create without a subscribe function");
-        subscribe = [](OnNextFn, OnCompletedFn) { return Disposable(); };
-    }
+    ENGINE_ASSERT(subscribe, "Reactive", "Observable::Create without a subscribe function",
+                  Create([](OnNextFn, OnCompletedFn) { return Disposable(); }));
     return Observable(detail::Ref<detail::Source<T>>(new detail::CreatedSource<T>(std::move(subscribe))));
 }
 
 template <class T>
 Observable<T> Observable<T>::Where(std::function<bool(const T&)> predicate) const {
-    if (!predicate) {
-        detail::ReportMisuse("[Reactive]: Where without a predicate");
-        predicate = [](const T&) { return true; };
-    }
+    ENGINE_ASSERT(predicate, "Reactive", "Where without a predicate", *this);
     return Create([upstream = *this, predicate](OnNextFn onNext, OnCompletedFn onCompleted) {
         return upstream.SubscribeCore(
             [predicate, onNext](const T& value) {
@@ -369,9 +367,8 @@ Observable<Unit> Observable<T>::AsUnitObservable() const {
 
 template <class T>
 Observable<T> Observable<T>::Merge(std::vector<Observable> sources) {
-    for (const Observable& source : sources)
-        if (!source.IsValid()) detail::ReportMisuse("[Reactive]: Merge with an empty Observable");
-    std::erase_if(sources, [](const Observable& source) { return !source.IsValid(); });
+    ENGINE_ASSERT(std::ranges::all_of(sources, &Observable::IsValid), "Reactive", "Merge with an empty Observable",
+                  Merge(WithoutEmpty(std::move(sources))));
     return Create([sources](OnNextFn onNext, OnCompletedFn onCompleted) {
         if (sources.empty()) {
             onCompleted();
@@ -407,9 +404,8 @@ auto Observable<T>::CombineLatest(const Observable<U>& second, const Observable<
 template <class T>
 Observable<std::vector<T>> Observable<T>::CombineLatest(std::vector<Observable> sources) {
     using Values = std::vector<T>;
-    for (const Observable& source : sources)
-        if (!source.IsValid()) detail::ReportMisuse("[Reactive]: CombineLatest with an empty Observable");
-    std::erase_if(sources, [](const Observable& source) { return !source.IsValid(); });
+    ENGINE_ASSERT(std::ranges::all_of(sources, &Observable::IsValid), "Reactive",
+                  "CombineLatest with an empty Observable", CombineLatest(WithoutEmpty(std::move(sources))));
     return Observable<Values>::Create(
         [sources](std::function<void(const Values&)> onNext, std::function<void()> onCompleted) {
             struct State final : detail::RefCounted {

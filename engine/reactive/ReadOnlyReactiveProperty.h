@@ -30,11 +30,8 @@ public:
         : Observable<T>(detail::Ref<detail::Source<T>>(property._core)), _core(property._core) {}
 
     const T& Value() const {
-        if (_core == nullptr) {
-            detail::ReportMisuse("[Reactive]: Value of an empty ReadOnlyReactiveProperty");
-            static const T empty{};
-            return empty;
-        }
+        static const T empty{};
+        ENGINE_ASSERT(_core != nullptr, "Reactive", "Value of an empty ReadOnlyReactiveProperty", empty);
         return _core->Value;
     }
 
@@ -51,10 +48,7 @@ template <class T>
 ReadOnlyReactiveProperty<T> Observable<T>::ToReadOnlyReactiveProperty(T initialValue) const {
     auto* core = new detail::FollowingPropertyCore<T>(std::move(initialValue));
     ReadOnlyReactiveProperty<T> property(core);
-    if (!_source) {
-        detail::ReportMisuse("[Reactive]: ToReadOnlyReactiveProperty on an empty Observable");
-        return property;
-    }
+    ENGINE_ASSERT(_source, "Reactive", "ToReadOnlyReactiveProperty on an empty Observable", property);
     // A plain pointer: the core ends this subscription when it dies, so it is never called late.
     core->Upstream = _source->Subscribe([core](const T& value) { core->Set(value); }, {});
     return property;

@@ -7,7 +7,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +14,9 @@
 #include <vector>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"Graphics"};
 struct QueuedCall {
     const Mesh* MeshRef;
     const Material* MaterialRef;
@@ -51,13 +51,13 @@ void Graphics::DrawMeshInstanced(const Mesh& mesh, const Material& material, con
                                  const MaterialPropertyBlock* properties, int layer, int sortingLayer, int sortingOrder) {
     if (matrices == nullptr || count <= 0) return;
     if (count > kMaxInstances) {
-        Log::Error(fmt::format("[Graphics]: DrawMeshInstanced got {} instances; only the first {} are drawn", count,
+        Log::Error(kLog, fmt::format("DrawMeshInstanced got {} instances; only the first {} are drawn", count,
                                kMaxInstances));
         count = kMaxInstances;
     }
     // A bad index would read past the vertices while drawing: refuse the mesh here instead.
     if (std::string reason; !mesh.Validate(&reason)) {
-        Log::Error(fmt::format("[Graphics]: mesh '{}' cannot be drawn: {}", mesh.Name, reason));
+        Log::Error(kLog, fmt::format("mesh '{}' cannot be drawn: {}", mesh.Name, reason));
         return;
     }
     Queue& queue = TheQueue();
@@ -101,7 +101,8 @@ void Graphics::DrawQueuedCall(int index, const RenderContext& context, DrawList&
     int indexCount = static_cast<int>(mesh.Indices.size());
     if (vertexCount == 0 || indexCount == 0) return;
 
-    list.SetTexture(material.MainTexture ? material.MainTexture.get() : ShapeSprites::White().get());
+    // Without a texture the colour is drawn untextured: SDL fills it far faster than it samples a white texel.
+    list.SetTexture(material.MainTexture ? material.MainTexture.get() : nullptr);
     list.SetBlendMode(material.Blend);
     DrawList::Span span = list.Reserve(vertexCount * call.Count, indexCount * call.Count);
     bool hasUv = mesh.Uv.size() == mesh.Vertices.size();

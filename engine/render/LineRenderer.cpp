@@ -1,9 +1,9 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +46,7 @@ void TileRange(float u0, float u1, int& first, int& last) {
 } // namespace
 
 void LineRenderer::SetPosition(int index, Vector3 point) {
-    if (index < 0 || index >= GetPositionCount()) {
-        Log::Error("[LineRenderer]: SetPosition index out of range", this);
-        return;
-    }
+    ENGINE_ASSERT(index >= 0 && index < GetPositionCount(), "LineRenderer", "SetPosition index out of range");
     _points[static_cast<size_t>(index)] = point;
 }
 
@@ -73,10 +70,11 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
     float length = _distance[total - 1];
     if (length <= 0.0f) return;
 
+    // No texture: a flat colour, drawn untextured.
     const Material* material = SharedMaterial.get();
     const Texture* texture = TextureRef                               ? TextureRef.get()
                              : material != nullptr && material->MainTexture ? material->MainTexture.get()
-                                                                            : ShapeSprites::White().get();
+                                                                            : nullptr;
     const Color tint = material != nullptr ? material->GetColor() : Color::White();
     Vector2 textureScale = TextureScale;
     if (material != nullptr) {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,10 @@
 #include <cstddef>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"RenderDevice"};
+} // namespace
+
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
 static_assert(offsetof(Vertex, Position) == offsetof(SDL_Vertex, position));
@@ -47,6 +52,12 @@ int WindowEventWatch(void* userData, SDL_Event* event) {
         device->RefreshSize();
     return 1;
 }
+bool IsOpaque(const Vertex* vertices, int vertexCount) {
+    for (int i = 0; i < vertexCount; ++i)
+        if (vertices[i].Color.a != 255) return false;
+    return true;
+}
+
 } // namespace
 
 RenderDevice::~RenderDevice() { Close(); }
@@ -56,36 +67,37 @@ RenderDevice* RenderDevice::Current() { return gCurrent; }
 bool RenderDevice::Open(const RenderDeviceOptions& options) {
     Close();
     _headless = options.Headless;
+    _rasterizeOnlyScreenshots = options.Headless && options.RasterizeOnlyScreenshots;
     int width = std::max(options.Width, 1);
     int height = std::max(options.Height, 1);
     if (_headless) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (_surface != nullptr) _renderer = SDL_CreateSoftwareRenderer(_surface);
         if (_renderer == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot make a {}x{} offscreen renderer: {}", width, height, SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot make a {}x{} offscreen renderer: {}", width, height, SDL_GetError()));
             Close();
             return false;
         }
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log::Error(fmt::format("[RenderDevice]: cannot start SDL video: {}", SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot start SDL video: {}", SDL_GetError()));
             return false;
         }
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.Resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u);
         _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (_window == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot open a {}x{} window: {}", width, height, SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot open a {}x{} window: {}", width, height, SDL_GetError()));
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.VSync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
         _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
         if (_renderer == nullptr) {
-            Log::Warning(fmt::format("[RenderDevice]: no accelerated renderer ({}); drawing in software", SDL_GetError()));
+            Log::Warning(kLog, fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (_renderer == nullptr) {
-            Log::Error(fmt::format("[RenderDevice]: cannot make a renderer: {}", SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot make a renderer: {}", SDL_GetError()));
             Close();
             return false;
         }
@@ -131,7 +143,7 @@ void RenderDevice::Resize(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (renderer == nullptr) {
-        Log::Error(fmt::format("[RenderDevice]: cannot resize to {}x{}: {}", width, height, SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot resize to {}x{}: {}", width, height, SDL_GetError()));
         if (surface != nullptr) SDL_FreeSurface(surface);
         return;
     }
@@ -158,7 +170,7 @@ void RenderDevice::RefreshSize() {
 uint32_t RenderDevice::WindowId() const { return _window != nullptr ? SDL_GetWindowID(_window) : 0u; }
 
 void RenderDevice::Clear(Color color) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || !Rasterizes()) return;
     Color32 c = color.ToColor32();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -171,10 +183,10 @@ void RenderDevice::FillRect(const Rect& rect, Color color) {
     if (!IsOpen()) return;
     Color32 c = color.ToColor32();
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(_blend));
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(_blend == BlendMode::Blend && c.a == 255 ? BlendMode::None : _blend));
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(_renderer, &r);
+    if (Rasterizes()) SDL_RenderFillRectF(_renderer, &r);
     ++_stats.DrawCalls;
     _stats.Triangles += 2;
 }
@@ -187,12 +199,21 @@ void RenderDevice::ApplyBlend(BlendMode blend, SDL_Texture* texture) {
 void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
     if (!IsOpen() || vertices == nullptr || vertexCount <= 0) return;
-    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
-    ApplyBlend(_blend, native);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
-    const int stride = static_cast<int>(sizeof(Vertex));
     int count = indices != nullptr ? indexCount : vertexCount - vertexCount % 3;
     if (count <= 0) return;
+    if (!Rasterizes()) {
+        ++_stats.DrawCalls;
+        _stats.Triangles += count / 3;
+        return;
+    }
+    SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
+    // Blending an opaque colour gives the colour itself, and SDL's software renderer blends a
+    // triangle through a temporary surface: opaque untextured triangles are written directly.
+    BlendMode blend = _blend;
+    if (native == nullptr && blend == BlendMode::Blend && IsOpaque(vertices, vertexCount)) blend = BlendMode::None;
+    ApplyBlend(blend, native);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
+    const int stride = static_cast<int>(sizeof(Vertex));
     int result = SDL_RenderGeometryRaw(
         _renderer, native, reinterpret_cast<const float*>(bytes + offsetof(Vertex, Position)), stride,
         reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, Color)), stride,
@@ -203,7 +224,7 @@ void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, 
         ++_stats.RefusedDraws;
         if (!_refusalLogged) {
             _refusalLogged = true;
-            Log::Error(fmt::format("[RenderDevice]: SDL refused {} triangles with texture '{}': {} (further refusals are counted, not logged)",
+            Log::Error(kLog, fmt::format("SDL refused {} triangles with texture '{}': {} (further refusals are counted, not logged)",
                                    count / 3, texture != nullptr ? texture->GetName() : std::string("none"), SDL_GetError()));
         }
         return;
@@ -237,10 +258,7 @@ void RenderDevice::PushClipRect(const ClipRect& rect) {
 }
 
 void RenderDevice::PopClipRect() {
-    if (_clipStack.empty()) {
-        Log::Error("[RenderDevice]: PopClipRect without a PushClipRect");
-        return;
-    }
+    ENGINE_ASSERT(!_clipStack.empty(), "RenderDevice", "PopClipRect without a PushClipRect");
     _clipStack.pop_back();
     ApplyClip();
 }
@@ -274,7 +292,7 @@ void RenderDevice::Present() {
         SaveScreenshot(file);
     }
     if (!_clipStack.empty()) {
-        Log::Error(fmt::format("[RenderDevice]: {} clip rects still pushed at the end of the frame", _clipStack.size()));
+        Log::Error(kLog, fmt::format("{} clip rects still pushed at the end of the frame", _clipStack.size()));
         _clipStack.clear();
         ApplyClip();
     }
@@ -292,7 +310,7 @@ Color32 RenderDevice::ReadPixel(int x, int y) {
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, &pixel, static_cast<int>(sizeof(Color32))) != 0)
-        Log::Error(fmt::format("[RenderDevice]: cannot read pixel {},{}: {}", x, y, SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot read pixel {},{}: {}", x, y, SDL_GetError()));
     ApplyClip();
     return pixel;
 }
@@ -305,7 +323,7 @@ bool RenderDevice::ReadPixels(std::vector<Color32>& out) {
                                       _width * static_cast<int>(sizeof(Color32)));
     ApplyClip();
     if (result != 0) {
-        Log::Error(fmt::format("[RenderDevice]: cannot read the frame: {}", SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot read the frame: {}", SDL_GetError()));
         return false;
     }
     return true;
@@ -319,16 +337,16 @@ bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
                                                               _width * static_cast<int>(sizeof(Color32)),
                                                               SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
-        Log::Error(fmt::format("[RenderDevice]: cannot make the screenshot of {}: {}", file.string(), SDL_GetError()));
+        Log::Error(kLog, fmt::format("cannot make the screenshot of {}: {}", file.string(), SDL_GetError()));
         return false;
     }
     int result = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
-        Log::Error(fmt::format("[RenderDevice]: cannot write the screenshot {}: {}", file.string(), IMG_GetError()));
+        Log::Error(kLog, fmt::format("cannot write the screenshot {}: {}", file.string(), IMG_GetError()));
         return false;
     }
-    Log::Info(fmt::format("[RenderDevice]: screenshot written to {}", file.string()));
+    Log::Info(kLog, fmt::format("screenshot written to {}", file.string()));
     return true;
 }
 

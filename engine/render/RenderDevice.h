@@ -31,6 +31,9 @@ struct RenderDeviceOptions {
     bool Headless = false;
     bool Resizable = true;
     bool VSync = false;
+    // Headless only: fill pixels only in frames with a requested screenshot. The other frames are
+    // built, counted and submitted as usual, but leave the surface as it was (nobody sees them).
+    bool RasterizeOnlyScreenshots = false;
     std::string Title = "Tessmark";
 };
 
@@ -56,6 +59,8 @@ public:
     void Close();
     bool IsOpen() const { return _renderer != nullptr; }
     bool IsHeadless() const { return _headless; }
+    // Whether this frame's draws reach the pixels (see RasterizeOnlyScreenshots).
+    bool Rasterizes() const { return !_rasterizeOnlyScreenshots || !_pendingScreenshot.empty(); }
 
     // Output size in pixels (may exceed the window size on high-density displays).
     int Width() const { return _width; }
@@ -113,6 +118,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
     bool _headless = false;
+    bool _rasterizeOnlyScreenshots = false;
     int _width = 0;
     int _height = 0;
     uint64_t _id = 0;

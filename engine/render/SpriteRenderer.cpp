@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/ShapeSprites.h"
 
 #include <algorithm>
 
@@ -53,7 +52,8 @@ void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
         maxY < context.DeviceBounds.y || minY > context.DeviceBounds.y + context.DeviceBounds.height)
         return;
 
-    const Texture* texture = SpriteRef && SpriteRef->GetTexture() ? SpriteRef->GetTexture().get() : ShapeSprites::White().get();
+    // No sprite: a flat colour, drawn untextured.
+    const Texture* texture = SpriteRef && SpriteRef->GetTexture() ? SpriteRef->GetTexture().get() : nullptr;
     list.SetTexture(texture);
     list.SetBlendMode(BlendMode::Blend);
 

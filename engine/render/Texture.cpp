@@ -7,6 +7,10 @@
 #include <fmt/format.h>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"Texture"};
+} // namespace
+
 
 Texture::Texture(std::string name, int width, int height, std::vector<Color32> pixels)
     : _name(std::move(name)), _width(width > 0 ? width : 1), _height(height > 0 ? height : 1),
@@ -14,7 +18,7 @@ Texture::Texture(std::string name, int width, int height, std::vector<Color32> p
     size_t expected = static_cast<size_t>(_width) * static_cast<size_t>(_height);
     if (_pixels.size() != expected) {
         if (!_pixels.empty())
-            Log::Error(fmt::format("[Texture]: '{}' got {} pixels for {}x{}; it is left clear", _name, _pixels.size(),
+            Log::Error(kLog, fmt::format("'{}' got {} pixels for {}x{}; it is left clear", _name, _pixels.size(),
                                    _width, _height));
         _pixels.assign(expected, Color32{0, 0, 0, 0});
     }
@@ -45,7 +49,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixels(int width, int height, std::vector<Color32> pixels) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        Log::Error(fmt::format("[Texture]: '{}' cannot take {} pixels as {}x{}; kept the old image", _name,
+        Log::Error(kLog, fmt::format("'{}' cannot take {} pixels as {}x{}; kept the old image", _name,
                                pixels.size(), width, height));
         return;
     }
@@ -69,7 +73,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t deviceId) const {
     if (_native == nullptr) {
         _native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
         if (_native == nullptr) {
-            Log::Error(fmt::format("[Texture]: cannot upload '{}': {}", _name, SDL_GetError()));
+            Log::Error(kLog, fmt::format("cannot upload '{}': {}", _name, SDL_GetError()));
             return nullptr;
         }
         SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);

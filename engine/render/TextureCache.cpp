@@ -11,8 +11,9 @@
 #include <map>
 
 namespace engine {
-
 namespace {
+
+constexpr LogCategory kLog{"TextureCache"};
 std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Entries() {
     static std::map<std::string, std::shared_ptr<Texture>, std::less<>> entries;
     return entries;
@@ -61,7 +62,7 @@ std::shared_ptr<Texture> TextureCache::Load(const std::filesystem::path& file) {
     std::string reason;
     std::shared_ptr<Texture> texture = ReadImage(path, reason);
     if (!texture) {
-        Log::Error(fmt::format("[TextureCache]: cannot load '{}': {}; showing a placeholder", path.string(), reason));
+        Log::Error(kLog, fmt::format("cannot load '{}': {}; showing a placeholder", path.string(), reason));
         texture = Texture::CreatePlaceholder(key);
     }
     Add(key, texture);
@@ -77,7 +78,7 @@ std::shared_ptr<Texture> TextureCache::GetOrCreate(const std::string& key,
     if (auto found = Find(key)) return found;
     std::shared_ptr<Texture> texture = make ? make() : nullptr;
     if (!texture) {
-        Log::Error(fmt::format("[TextureCache]: nothing was made for '{}'; showing a placeholder", key));
+        Log::Error(kLog, fmt::format("nothing was made for '{}'; showing a placeholder", key));
         texture = Texture::CreatePlaceholder(key);
     }
     Add(key, texture);
@@ -100,7 +101,7 @@ void TextureCache::SetAssetFolder(std::filesystem::path folder) { AssetFolderOve
 
 std::filesystem::path TextureCache::AssetFolder() {
     if (!AssetFolderOverride().empty()) return AssetFolderOverride();
-    if (const char* env = std::getenv("TESSMARK_ASSET_DIR"); env != nullptr && *env != '\0') return env;
+    if (const char* env = std::getenv("TESSMARK_ASSETS_DIR"); env != nullptr && *env != '\0') return env;
     return "assets";
 }
 

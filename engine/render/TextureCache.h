@@ -2,8 +2,8 @@
 // Every texture the game loads or draws by code, kept once under a key: a PNG's path, or a shape's
 // name and parameters ("circle:64"). A PNG that is missing or broken logs an error naming the file
 // and answers a magenta checker placeholder, cached under the same key so the error is logged once.
-// Relative paths are read from the asset folder (TESSMARK_ASSET_DIR, else "assets" beside the
-// working folder). Load at set-up, not every frame: a lookup builds a key string.
+// Relative paths are read from the asset folder (TESSMARK_ASSETS_DIR, else "assets" beside the
+// working folder; the game sets it to the folder its configuration comes from). Load at set-up, not every frame: a lookup builds a key string.
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 

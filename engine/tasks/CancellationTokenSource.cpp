@@ -1,5 +1,6 @@
 #include "engine/tasks/CancellationTokenSource.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -44,22 +45,16 @@ CancellationTokenSource CancellationTokenSource::CreateLinked(const std::vector<
 }
 
 void CancellationTokenSource::Cancel() {
-    if (!_state) {
-        Log::Error("CancellationTokenSource::Cancel on a moved-from source");
-        return;
-    }
+    ENGINE_ASSERT(_state, "CancellationTokenSource", "Cancel on a moved-from source");
     // A callback may destroy this source; the state must outlive the loop over its callbacks.
     auto keep = _state;
     keep->Cancel();
 }
 
 void CancellationTokenSource::CancelAfter(double seconds) {
-    if (!_state) {
-        Log::Error("CancellationTokenSource::CancelAfter on a moved-from source");
-        return;
-    }
+    ENGINE_ASSERT(_state, "CancellationTokenSource", "CancelAfter on a moved-from source");
     if (std::isnan(seconds)) {
-        Log::Error("CancellationTokenSource::CancelAfter: the time-out is NaN; it is ignored");
+        Log::Error(LogCategory{"CancellationTokenSource"}, "CancelAfter: the time-out is NaN; it is ignored");
         return;
     }
     if (_state->Canceled) return;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <cassert>
 #include <string>
 
 namespace engine::detail {
@@ -14,17 +13,10 @@ void ReportTaskError(const std::exception_ptr& error, const char* where) {
     } catch (const OperationCanceledError&) {
         // Giving up is a normal way for a task to end.
     } catch (const std::exception& exception) {
-        Log::Error(std::string("Unhandled exception in ") + where + ": " + exception.what());
+        Log::Error(LogCategory{"Tasks"}, std::string("Unhandled exception in ") + where + ": " + exception.what());
     } catch (...) {
-        Log::Error(std::string("Unhandled exception in ") + where + ": an exception not derived from std::exception");
+        Log::Error(LogCategory{"Tasks"}, std::string("Unhandled exception in ") + where + ": an exception not derived from std::exception");
     }
-}
-
-void TaskMisuse(const char* message) {
-    Log::Error(message);
-#ifdef TESSMARK_DEVELOPMENT_BUILD
-    assert(false && "task misuse, see the log");
-#endif
 }
 
 } // namespace engine::detail

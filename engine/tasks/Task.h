@@ -6,11 +6,13 @@
 // stop it: it runs on and frees itself when done, and an error nobody saw is logged. Forget() says
 // so on purpose. Single-threaded: create, await and drop tasks on the loop thread only.
 // A task may be awaited by one awaiter at a time; do not await a task from inside itself.
+#include "engine/core/Assert.h"
 #include "engine/tasks/OperationCanceledError.h"
 
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,8 +26,22 @@ namespace detail {
 
 // Logs the exception unless it is a cancellation; where names the situation ("forgotten task").
 void ReportTaskError(const std::exception_ptr& error, const char* where);
-// Debug builds stop here; release builds log the message and the caller goes on with a safe result.
-void TaskMisuse(const char* message);
+
+// What a misused task hands out in place of a result: a value-initialised T (nothing for void).
+template <class T>
+T SafeTaskValue() {
+    if constexpr (!std::is_void_v<T>) return T{};
+}
+template <class T>
+decltype(auto) SafeTaskResult() {
+    if constexpr (std::is_void_v<T>) {
+        return;
+    } else {
+        static T value;
+        value = T{};
+        return static_cast<T&>(value);
+    }
+}
 
 class TaskPromiseBase {
 public:
@@ -129,12 +145,10 @@ public:
     }
 
     // The result of a completed task; a faulted or canceled task throws its exception here.
-    // Asking a running task is a programming error (debug builds stop; release throws std::logic_error).
+    // Asking a running task is a programming error (an engine assert; a shipped build answers a
+    // value-initialised result).
     decltype(auto) GetResult() {
-        if (!IsCompleted()) {
-            detail::TaskMisuse("GetResult on a task that has not completed");
-            throw std::logic_error("GetResult on a task that has not completed");
-        }
+        ENGINE_ASSERT(IsCompleted(), "Tasks", "GetResult on a task that has not completed", detail::SafeTaskResult<T>());
         _handle.promise().RethrowIfFailed();
         if constexpr (!std::is_void_v<T>) return static_cast<T&>(*_handle.promise().Value);
     }
@@ -145,20 +159,22 @@ public:
         Release();
     }
 
+    // Awaiting an empty task, or a task another coroutine already awaits, is a programming error
+    // (an engine assert): the misplaced awaiter goes on at once with a value-initialised result and
+    // the first awaiter keeps its place.
     struct Awaiter {
         Handle handle;
         bool await_ready() const noexcept { return !handle || handle.promise().Finished; }
-        void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
-            // A second awaiter would take the first one's place and the first would never resume.
-            if (handle.promise().Continuation) detail::TaskMisuse("a task is awaited by two coroutines at once");
+        bool await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+            ENGINE_ASSERT(!handle.promise().Continuation, "Tasks", "a task is awaited by two coroutines at once", false);
             handle.promise().Continuation = awaiting;
+            return true;
         }
         T await_resume() const {
-            if (!handle) {
-                detail::TaskMisuse("co_await on an empty task");
-                throw std::logic_error("co_await on an empty task");
-            }
+            ENGINE_ASSERT(handle, "Tasks", "co_await on an empty task", detail::SafeTaskValue<T>());
             promise_type& promise = handle.promise();
+            // The second awaiter of a running task, reported in await_suspend, goes on empty-handed.
+            if (!promise.Finished) return detail::SafeTaskValue<T>();
             promise.Continuation = nullptr;
             promise.RethrowIfFailed();
             if constexpr (!std::is_void_v<T>) return std::move(*promise.Value);

@@ -126,7 +126,7 @@ void TaskScheduler::CancelAll() {
         }
     }
     if (!state.update.empty() || !state.fixed.empty())
-        Log::Error("TaskScheduler: coroutines kept waiting while every wait was being canceled; they are dropped");
+        Log::Error(LogCategory{"TaskScheduler"}, "coroutines kept waiting while every wait was being canceled; they are dropped");
     state.update.clear();
     state.fixed.clear();
     state.cancelingAll = false;

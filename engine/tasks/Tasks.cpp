@@ -1,5 +1,6 @@
 #include "engine/tasks/Tasks.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -9,6 +10,10 @@
 #include <utility>
 
 namespace engine {
+namespace {
+constexpr LogCategory kLog{"Tasks"};
+} // namespace
+
 namespace detail {
 
 void SignalState::Fire(int index, std::exception_ptr error) {
@@ -48,7 +53,7 @@ Task<int> AwaitAny(std::shared_ptr<SignalState> state, CancellationToken token) 
 namespace {
 double Checked(double value, const char* what) {
     if (std::isnan(value)) {
-        Log::Error(std::string("Tasks::") + what + ": the time is NaN; waiting 0 s instead");
+        Log::Error(kLog, std::string(what) + ": the time is NaN; waiting 0 s instead");
         return 0.0;
     }
     return value;
@@ -73,21 +78,17 @@ WaitAwaiter Tasks::Delay(double seconds, DelayType type, CancellationToken token
 }
 
 WaitAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    ENGINE_ASSERT(predicate, "Tasks", "WaitUntil: the predicate is empty; the wait ends at once",
+                  WaitUntil([] { return true; }, std::move(token)));
     WaitAwaiter wait(WaitAwaiter::Kind::Until, std::move(token));
-    if (!predicate) {
-        Log::Error("Tasks::WaitUntil: the predicate is empty; the wait ends at once");
-        predicate = [] { return true; };
-    }
     wait._predicate = std::move(predicate);
     return wait;
 }
 
 WaitAwaiter Tasks::WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+    ENGINE_ASSERT(predicate, "Tasks", "WaitWhile: the predicate is empty; the wait ends at once",
+                  WaitWhile([] { return false; }, std::move(token)));
     WaitAwaiter wait(WaitAwaiter::Kind::While, std::move(token));
-    if (!predicate) {
-        Log::Error("Tasks::WaitWhile: the predicate is empty; the wait ends at once");
-        predicate = [] { return false; };
-    }
     wait._predicate = std::move(predicate);
     return wait;
 }
@@ -112,13 +113,13 @@ Task<void> Tasks::WhenAll(std::vector<Task<void>> tasks, CancellationToken token
 }
 
 void Tasks::ReportEmptyWhenAny(detail::SignalState& state) {
-    Log::Error("Tasks::WhenAny: no tasks to wait for; answering -1");
+    Log::Error(kLog, "WhenAny: no tasks to wait for; answering -1");
     state.Fire(-1, nullptr);
 }
 
 CancellationToken Tasks::DestroyToken(const Object* owner) {
     if (owner == nullptr || !owner->IsAlive()) {
-        Log::Error("Tasks::DestroyToken: the owner is null or destroyed already; the token is canceled");
+        Log::Error(kLog, "DestroyToken: the owner is null or destroyed already; the token is canceled");
         return CancellationToken::Canceled();
     }
     auto state = std::make_shared<detail::CancellationState>();

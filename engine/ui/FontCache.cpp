@@ -11,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+constexpr LogCategory kLog{"FontCache"};
+
 // Closes what is still open when the program ends, so a font never outlives the cache that holds it.
 struct OpenFonts : std::map<std::pair<std::string, int>, TTF_Font*> {
     ~OpenFonts() {
@@ -25,7 +28,7 @@ bool g_started = false;
 bool Start() {
     if (g_started) return true;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        Log::Error(fmt::format("FontCache: SDL_ttf could not start: {}", TTF_GetError()));
+        Log::Error(kLog, fmt::format("SDL_ttf could not start: {}", TTF_GetError()));
         return false;
     }
     g_started = true;
@@ -40,7 +43,7 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
     if (g_failed.count(file) != 0 || !Start()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (font == nullptr) {
-        Log::Error(fmt::format("FontCache: cannot open font '{}': {}", file, TTF_GetError()));
+        Log::Error(kLog, fmt::format("cannot open font '{}': {}", file, TTF_GetError()));
         g_failed.insert(file);
         return nullptr;
     }

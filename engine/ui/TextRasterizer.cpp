@@ -116,7 +116,7 @@ bool TextRasterizer::Render(TTF_Font* font, std::string_view text, const TextLay
         scratch.assign(text.substr(line.Begin, line.End - line.Begin));
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, scratch.c_str(), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr) {
-            Log::Error(fmt::format("TextRasterizer: SDL_ttf could not render '{}': {}", scratch, TTF_GetError()));
+            Log::Error(LogCategory{"TextRasterizer"}, fmt::format("SDL_ttf could not render '{}': {}", scratch, TTF_GetError()));
             continue;
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

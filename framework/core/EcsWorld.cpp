@@ -8,6 +8,10 @@
 #include <algorithm>
 
 namespace tessmark {
+namespace {
+constexpr engine::LogCategory kLog{"SystemsContainer"};
+} // namespace
+
 
 int EcsWorld::GetEntityComponentID(TypeKey componentType) {
     // Class-wide: ids are handed out in order of first request and kept for the run.
@@ -156,7 +160,7 @@ void EcsWorld::AddSystemToCatalog(BaseSystem* system, TypeKey systemType) {
         return;
     }
     if (CheckIfSystemCataloged(systemType)) {
-        engine::Log::Error("[SystemsContainer]: Couldn't add system to catalog " + systemType.FullName() + " -> " +
+        engine::Log::Error(kLog, "Couldn't add system to catalog " + systemType.FullName() + " -> " +
                            system->GetGameObject()->GetName() + "! " + "Another instance of this system is already added.");
         return;
     }

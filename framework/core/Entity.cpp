@@ -33,7 +33,14 @@ Entity::Entity() {
 Entity::~Entity() { Ids().free.push_back(_entityId); }
 
 void Entity::OnEnable() {
-    if (EcsWorld* world = EcsWorld::Instance()) world->RegisterEntity(this);
+    EcsWorld* world = EcsWorld::Instance();
+    if (world == nullptr) return;
+    // Disabling the entity cleared every bit; an entity switched back on while its components stayed
+    // enabled must carry their bits again, or it would never rejoin their sets. Components enabled
+    // in the same activation set their own bit again in their OnEnable, which changes nothing.
+    for (const auto& [type, component] : _allComponents)
+        if (component->IsActiveAndEnabled()) ComponentsBitSet.SetBit(component->ComponentId());
+    world->RegisterEntity(this);
 }
 
 void Entity::OnDisable() {

@@ -2,7 +2,8 @@
 // The entity of a scene object: one per object, holding which component classes are enabled on it
 // (ComponentsBitSet) and every EntityComponent of the object, enabled or not, by exact class.
 // Enabled, it is registered with the world; its archetype memberships follow at the late-step
-// re-match. Disabled, it loses all its bits and leaves every archetype at once (a forced removal).
+// re-match. Disabled, it loses all its bits and leaves every archetype at once (a forced removal);
+// enabled again, it takes the bits of its enabled components back and rejoins at the next re-match.
 #include "engine/core/GameObject.h"
 #include "framework/core/BitSet.h"
 #include "framework/core/TypeKey.h"

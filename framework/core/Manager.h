@@ -91,7 +91,7 @@ public:
         ManagersContainer* container = ManagersContainer::Instance();
         if (container == nullptr) return;
         if (container->Resolve<T>() != nullptr) {
-            engine::Log::Info("[Manager]: Manager " + TypeKey::Of<T>().FullName() + " is already registered.");
+            engine::Log::Info(engine::LogCategory{"Manager"}, "Manager " + TypeKey::Of<T>().FullName() + " is already registered.");
             return;
         }
         container->RegisterManager<T>(Self());
@@ -149,7 +149,7 @@ private:
         constexpr const char* names[] = {"Start", "Awake", "OnEnable", "OnDisable", "OnDestroy"};
         for (size_t i = 0; i < std::size(names); ++i)
             if (declared[i])
-                engine::Log::Error("[Manager]: Prohibited method declared! Manager = " + TypeKey::Of<T>().FullName() +
+                engine::Log::Error(engine::LogCategory{"Manager"}, "Prohibited method declared! Manager = " + TypeKey::Of<T>().FullName() +
                                    "; methodName = " + names[i]);
     }
 

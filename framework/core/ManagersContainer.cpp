@@ -6,6 +6,10 @@
 #include <algorithm>
 
 namespace tessmark {
+namespace {
+constexpr engine::LogCategory kLog{"ManagersContainer"};
+} // namespace
+
 
 // Suspends until a manager of exactly the awaited class registers, or until the token (the time-out)
 // is canceled. It lives in the waiting coroutine's frame; the container only points at its entry.
@@ -56,7 +60,7 @@ Manager<>* ManagersContainer::Lookup(TypeKey type) const {
 
 void ManagersContainer::Register(TypeKey type, Manager<>* manager) {
     if (Lookup(type) != nullptr) {
-        engine::Log::Error("[ManagersContainer]: Couldn't register manager " + type.FullName() + " -> " +
+        engine::Log::Error(kLog, "Couldn't register manager " + type.FullName() + " -> " +
                            manager->GetGameObject()->GetName() + "! " +
                            "Another instance of this manager is already registered.");
         return;
@@ -105,13 +109,13 @@ engine::Task<Manager<>*> ManagersContainer::ResolveAsync(TypeKey managerType, fl
         found = co_await RegistrationAwaiter(this, managerType, timeOutSource.Token());
     }
     // Nothing of the container is touched from here on: it may be gone by now.
-    if (found == nullptr) engine::Log::Error("[ManagersContainer]: Awaiting for " + managerType.FullName() + " Manager timed out!");
+    if (found == nullptr) engine::Log::Error(kLog, "Awaiting for " + managerType.FullName() + " Manager timed out!");
     co_return found;
 }
 
 void ManagersContainer::AddManagerToCatalog(TypeKey managerType) {
     if (IsCataloged(managerType)) {
-        engine::Log::Error("[ManagersContainer]: Couldn't add " + managerType.FullName() + " manager to catalog " +
+        engine::Log::Error(kLog, "Couldn't add " + managerType.FullName() + " manager to catalog " +
                            "Another instance of this manager is already added.");
         return;
     }

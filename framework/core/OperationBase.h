@@ -35,7 +35,7 @@ public:
 
     engine::Task<void> Run(const std::any& args) override {
         if (const T* typed = std::any_cast<T>(&args)) return Run(*typed);
-        engine::Log::Error("[Operations]: operation " + TypeKey::Of(typeid(*this)).FullName() +
+        engine::Log::Error(engine::LogCategory{"Operations"}, "operation " + TypeKey::Of(typeid(*this)).FullName() +
                            " called with incorrect arguments");
         return engine::Tasks::CompletedTask();
     }

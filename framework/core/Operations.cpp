@@ -5,6 +5,10 @@
 #include "engine/core/PlayerLoop.h"
 
 namespace tessmark {
+namespace {
+constexpr engine::LogCategory kLog{"Operations"};
+} // namespace
+
 
 Operations::Registry& Operations::_registeredOperations() {
     static Registry registry{{}, engine::PlayerLoop::Generation()};
@@ -19,7 +23,7 @@ void Operations::Awake() {
         const size_t index = static_cast<size_t>(type.Index());
         if (index >= registry.byClass.size()) registry.byClass.resize(index + 1);
         if (registry.byClass[index].Get() != nullptr) {
-            engine::Log::Error("[Operations]: An item with the same key has already been added. Key: " + type.FullName());
+            engine::Log::Error(kLog, "An item with the same key has already been added. Key: " + type.FullName());
             return;
         }
         registry.byClass[index] = operation;
@@ -30,7 +34,7 @@ OperationBase<>* Operations::Find(TypeKey type) {
     const Registry& registry = _registeredOperations();
     const size_t index = static_cast<size_t>(type.Index());
     OperationBase<>* operation = index < registry.byClass.size() ? registry.byClass[index].Get() : nullptr;
-    if (operation == nullptr) engine::Log::Error("[Operations]: " + type.FullName() + " operation is not registered");
+    if (operation == nullptr) engine::Log::Error(kLog, type.FullName() + " operation is not registered");
     return operation;
 }
 

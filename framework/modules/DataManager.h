@@ -5,8 +5,10 @@
 //    on every later change; with saveOnChange each write also flushes the store to disk.
 //  - Bindings live in LifetimeDisposables: bind in ManagerInitialization, before registering, so a
 //    manager that others resolve already holds its stored values; disabling ends them.
-//  - No write flushes by itself; SaveData does. ResetData deletes every key of the store, also
-//    keys other code wrote, and does not flush.
+//  - No write flushes by itself; SaveData does, at the end of the frame: however many values change
+//    and ask in one frame, the file is written once. SaveDataNow writes at once what was asked for
+//    (the game pauses or quits). ResetData deletes every key of the store, also keys other code
+//    wrote, and does not flush.
 // A stored value that cannot be read as its type is logged and gives the default; the binding
 // then leaves it in the store until the value really changes. Main thread only.
 #include "engine/core/Log.h"
@@ -17,11 +19,11 @@
 #include "framework/modules/DataManagerStore.h"
 #include "framework/modules/DateTime.h"
 
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace tessmark {
 
@@ -32,7 +34,8 @@ concept StoredEnum = std::is_enum_v<TE> && sizeof(std::underlying_type_t<TE>) <=
 template <class T>
 class DataManager : public Manager<T> {
 public:
-    void SaveData() { engine::PlayerPrefs::Save(); }
+    void SaveData() { engine::PlayerPrefs::SaveAtEndOfFrame(); }
+    void SaveDataNow() { engine::PlayerPrefs::SavePending(); }
     void ResetData() { engine::PlayerPrefs::DeleteAll(); }
 
 protected:
@@ -57,26 +60,46 @@ protected:
     TE GetEnumFromPrefs(std::string_view prefKey, TE noKeyValue) {
         return static_cast<TE>(DataManagerStore::ReadInt(prefKey, static_cast<int>(noKeyValue)));
     }
-    // A missing key gives noKeyResult silently. Text that is empty, not JSON or not an object is
-    // logged and gives noKeyResult; fields that do not fit are logged and keep the record's defaults.
+    // A missing key gives noKeyResult silently. Text that is empty, not JSON, nested too deep or
+    // not an object is logged and gives noKeyResult; fields that do not fit are logged and keep the
+    // record's defaults. Members the record does not name are skipped without a word: another build
+    // of the game may have written them.
     template <engine::JsonRecord TR>
         requires std::is_default_constructible_v<TR>
     TR GetSerializedFromPrefs(std::string_view prefKey, TR noKeyResult) {
-        if (!engine::PlayerPrefs::HasKey(prefKey)) return noKeyResult;
+        std::optional<TR> stored = ReadSerializedFromPrefs<TR>(prefKey);
+        return stored.has_value() ? std::move(*stored) : std::move(noKeyResult);
+    }
+
+    // The same read, answering nothing for a missing or unreadable key. Whenever something of the
+    // stored text was lost (all of it, or fields that did not fit) OnStoredTextLost is called with
+    // the text, before anything can write over the key.
+    template <engine::JsonRecord TR>
+        requires std::is_default_constructible_v<TR>
+    std::optional<TR> ReadSerializedFromPrefs(std::string_view prefKey) {
+        if (!engine::PlayerPrefs::HasKey(prefKey)) return std::nullopt;
         const std::string text = engine::PlayerPrefs::GetString(prefKey, "");
-        if (!text.empty()) {
-            const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-            if (!parsed.is_discarded() && parsed.is_object()) {
-                TR record{};
-                const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record);
-                if (!result.Success)
-                    engine::Log::Error("[DataManager]: some fields of the serializable from key \"" + std::string(prefKey) +
-                                       "\" kept their defaults: " + result.Error);
-                return record;
-            }
+        TR record{};
+        engine::JsonReadOptions options;
+        options.ReportUnknownKeys = false;
+        const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record, options);
+        if (result.Success) return record;
+        if (result.Unreadable) {
+            DataManagerStore::ReportUnreadable("serializable", prefKey, result.Error);
+            OnStoredTextLost(prefKey, text, result.Error);
+            return std::nullopt;
         }
-        engine::Log::Error("[DataManager]: couldn't get correct data for serializable from key \"" + std::string(prefKey) + "\"");
-        return noKeyResult;
+        engine::Log::Error(engine::LogCategory{"DataManager"}, "some fields of the serializable from key \"" + std::string(prefKey) +
+                           "\" kept their defaults: " + result.Error);
+        OnStoredTextLost(prefKey, text, result.Error);
+        return record;
+    }
+
+    // A manager whose records must survive a bad read keeps a copy of the text here.
+    virtual void OnStoredTextLost(std::string_view prefKey, const std::string& text, const std::string& reason) {
+        (void)prefKey;
+        (void)text;
+        (void)reason;
     }
 
     void SetIntToPrefs(std::string_view prefKey, int setValue) { engine::PlayerPrefs::SetInt(prefKey, setValue); }

@@ -27,7 +27,7 @@ void Mark(bool* unreadable, bool value) {
 } // namespace
 
 void DataManagerStore::ReportUnreadable(std::string_view what, std::string_view key, std::string_view reason) {
-    std::string line = "[DataManager]: couldn't get correct data for ";
+    std::string line = "couldn't get correct data for ";
     line += what;
     line += " from key \"";
     line += key;
@@ -36,7 +36,7 @@ void DataManagerStore::ReportUnreadable(std::string_view what, std::string_view 
         line += ": ";
         line += reason;
     }
-    engine::Log::Error(line);
+    engine::Log::Error(engine::LogCategory{"DataManager"}, line);
 }
 
 int DataManagerStore::ReadInt(std::string_view key, int fallback, bool* unreadable) {

@@ -6,7 +6,7 @@ namespace tessmark {
 
 UIManager* UIM::Immediate() {
     UIManager* manager = Managers::Resolve<UIManager>();
-    if (manager == nullptr) engine::Log::Error(NOT_INITIALIZED);
+    if (manager == nullptr) engine::Log::Error(LOG_CATEGORY, NOT_INITIALIZED);
     return manager;
 }
 

@@ -3,6 +3,7 @@
 // SetFadeColor) find the UI manager at once and log "[MUI]: Action failed. UI Manager is not
 // initialized yet." when it is not registered; every other call first waits for the manager
 // (up to 30 s of real time) and ends without effect, or with nullptr, when it never comes.
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/tasks/Task.h"
 #include "framework/core/Managers.h"
@@ -16,7 +17,8 @@ namespace tessmark {
 
 class UIM {
 public:
-    static constexpr const char* NOT_INITIALIZED = "[MUI]: Action failed. UI Manager is not initialized yet.";
+    static constexpr engine::LogCategory LOG_CATEGORY{"MUI"};
+    static constexpr const char* NOT_INITIALIZED = "Action failed. UI Manager is not initialized yet.";
 
     template <class T>
     static T* ResolveUIEntity() {

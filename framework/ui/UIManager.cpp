@@ -351,7 +351,7 @@ UIEntity* UIManager::ResolveUIEntity(TypeKey entityType) const {
 
 engine::Task<UIEntity*> UIManager::ResolveUIEntityAsync(TypeKey entityType, float timeOut) {
     if (UIEntity* registered = ResolveUIEntity(entityType)) co_return registered;
-    const std::string prefix = LogPrefix();
+    const std::string category = GetTypeName();
     UIEntity* found = nullptr;
     {
         engine::CancellationTokenSource timeOutSource;
@@ -360,7 +360,8 @@ engine::Task<UIEntity*> UIManager::ResolveUIEntityAsync(TypeKey entityType, floa
     }
     // The manager may be gone by now: the line is written without touching it.
     if (found == nullptr)
-        engine::Log::Error(fmt::format("{}Awaiting for UI Entity ({}) registration timed out!", prefix, entityType.FullName()));
+        engine::Log::Error(engine::LogCategory{category, true},
+                           fmt::format("Awaiting for UI Entity ({}) registration timed out!", entityType.FullName()));
     co_return found;
 }
 

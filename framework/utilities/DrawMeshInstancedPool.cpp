@@ -82,7 +82,7 @@ void DrawMeshInstancedPool::Draw(const engine::MaterialPropertyBlock* mpBlock) {
     for (int b = 0; b <= fullBlocks; ++b) {
         const int count = b < fullBlocks ? kBlockSize : _drawCount % kBlockSize;
         if (count == 0) break;
-        engine::Graphics::DrawMeshInstanced(*_mesh, *_material, _trsMatrices[static_cast<size_t>(b)]->data(), count, mpBlock, _layer);
+        engine::Graphics::DrawMeshInstanced(*_mesh, *_material, _trsMatrices[static_cast<size_t>(b)]->data(), count, mpBlock, _layer, 0, _sortingOrder);
     }
 }
 

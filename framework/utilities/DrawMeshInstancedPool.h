@@ -39,6 +39,9 @@ public:
     void Add(const engine::Matrix4x4& matrix);
     void Add(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
     void Clear() { _drawCount = 0; }
+    // Where the batch sorts among the world's renderers (the engine's sorting order); 0 by default.
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    int SortingOrder() const { return _sortingOrder; }
     void Draw();
     void Draw(const engine::MaterialPropertyBlock* mpBlock);
 
@@ -60,6 +63,7 @@ private:
     int _layer;
     LightProbeUsage _lightProbeUsage;
     const engine::Camera* _camera;
+    int _sortingOrder = 0;
     int _drawCount = 0;
     int _size = 0;
     std::vector<std::unique_ptr<Block>> _trsMatrices;

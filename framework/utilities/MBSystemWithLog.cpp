@@ -7,7 +7,8 @@ namespace tessmark {
 
 std::string MBSystemWithLog::EntityLogPrefix(const engine::Component& about) const {
     const engine::GameObject* object = about.GetGameObject();
-    return "<b>[" + GetTypeName() + ", " + (object != nullptr ? object->GetName() : std::string()) + "]:</b> ";
+    const std::string name = GetTypeName() + ", " + (object != nullptr ? object->GetName() : std::string());
+    return engine::Log::Tag({name, true});
 }
 
 void MBSystemWithLog::EWrite(engine::LogLevel level, std::string_view message, const engine::Component* about) const {
@@ -16,7 +17,9 @@ void MBSystemWithLog::EWrite(engine::LogLevel level, std::string_view message, c
         ArgumentError::Null("o");
         return;
     }
-    engine::Log::Write(level, fmt::format("{}{}", EntityLogPrefix(*about), message), about->GetGameObject());
+    const engine::GameObject* object = about->GetGameObject();
+    const std::string name = GetTypeName() + ", " + object->GetName();
+    engine::Log::Write(level, engine::LogCategory{name, true}, message, object);
 }
 
 } // namespace tessmark

@@ -14,17 +14,14 @@ public:
 protected:
     MBSystemWithLog() = default;
 
-    template <class M>
-    void ELog(const M& message, const engine::Component* about) const {
-        EWrite(engine::LogLevel::Info, fmt::format("{}", message), about);
+    void ELog(std::string_view message, const engine::Component* about) const {
+        EWrite(engine::LogLevel::Info, message, about);
     }
-    template <class M>
-    void ELogWarning(const M& message, const engine::Component* about) const {
-        EWrite(engine::LogLevel::Warning, fmt::format("{}", message), about);
+    void ELogWarning(std::string_view message, const engine::Component* about) const {
+        EWrite(engine::LogLevel::Warning, message, about);
     }
-    template <class M>
-    void ELogError(const M& message, const engine::Component* about) const {
-        EWrite(engine::LogLevel::Error, fmt::format("{}", message), about);
+    void ELogError(std::string_view message, const engine::Component* about) const {
+        EWrite(engine::LogLevel::Error, message, about);
     }
 
 private:

@@ -6,8 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 
@@ -17,25 +15,23 @@ class MBWithLog : public engine::Component {
 public:
     // "<b>[" + class name + "]:</b> ", built anew for every line.
     std::string LogPrefix() const;
+    // The bold category of the object's own class, for lines written through the engine log directly.
+    engine::LogCategory LogCategory() const;
 
 protected:
     MBWithLog() = default;
 
-    template <class M>
-    void Log(const M& message) const {
-        Write(engine::LogLevel::Info, fmt::format("{}", message));
-    }
-    template <class M>
-    void LogWarning(const M& message) const {
-        Write(engine::LogLevel::Warning, fmt::format("{}", message));
-    }
-    template <class M>
-    void LogError(const M& message) const {
-        Write(engine::LogLevel::Error, fmt::format("{}", message));
-    }
+    void Log(std::string_view message) const { Write(engine::LogLevel::Info, message); }
+    void LogWarning(std::string_view message) const { Write(engine::LogLevel::Warning, message); }
+    void LogError(std::string_view message) const { Write(engine::LogLevel::Error, message); }
+    // A number is written in its shortest exact form (7, 0.25).
+    void Log(double value) const { Write(engine::LogLevel::Info, NumberText(value)); }
+    void LogWarning(double value) const { Write(engine::LogLevel::Warning, NumberText(value)); }
+    void LogError(double value) const { Write(engine::LogLevel::Error, NumberText(value)); }
 
 private:
     void Write(engine::LogLevel level, std::string_view message) const;
+    static std::string NumberText(double value);
 };
 
 } // namespace tessmark

@@ -9,8 +9,9 @@
 #include <utility>
 
 namespace tessmark {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"Routine"};
 // Runs the steps and reports a normal end; a stop ends the task silently, an error is logged by
 // the forgotten task.
 engine::Task<void> Drive(Routine::Body steps, std::shared_ptr<engine::CancellationTokenSource> source,
@@ -26,11 +27,11 @@ bool Routine::CanStart() const { return _state && !_state->Started && _state->St
 
 Routine::Body Routine::Take(const std::shared_ptr<State>& state) {
     if (state && state->Started) {
-        engine::Log::Error("[Routine]: a routine runs only once; make a new one for every use");
+        engine::Log::Error(kLog, "a routine runs only once; make a new one for every use");
         return {};
     }
     if (!state || !state->Steps) {
-        engine::Log::Error("[Routine]: there is no routine to start");
+        engine::Log::Error(kLog, "there is no routine to start");
         return {};
     }
     state->Started = true;

@@ -9,8 +9,9 @@
 #include <cmath>
 
 namespace tessmark {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"VATTextureBaker"};
 // Samples stay this far inside a clip's end, where the pose would wrap to the start.
 constexpr float kEndMargin = 0.0001f;
 // Below this height a clip would bake no frame at all, or divide its length by zero or less: four
@@ -51,29 +52,29 @@ void VATTextureBaker::Bake() {
     const std::string& objectName = GetGameObject()->GetName();
     const SkinnedMeshRenderer* renderer = GetGameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
     if (renderer == nullptr || renderer->SharedMesh == nullptr || renderer->SharedMesh->VertexCount() == 0) {
-        engine::Log::Error("[VATTextureBaker]: no skinned mesh with vertices under '" + objectName + "'; nothing baked.");
+        engine::Log::Error(kLog, "no skinned mesh with vertices under '" + objectName + "'; nothing baked.");
         return;
     }
     const int vertexCount = renderer->SharedMesh->VertexCount();
     SkinnedMesh bakeMesh;
     if (ClipsInfos.empty()) return;
     if (InfoTexGen == nullptr) {
-        engine::Log::Error("[VATTextureBaker]: '" + objectName + "' has no InfoTexGen compute shader; nothing baked.");
+        engine::Log::Error(kLog, "'" + objectName + "' has no InfoTexGen compute shader; nothing baked.");
         return;
     }
     if (!(SamplingInterval > 0.0f) || !std::isfinite(SamplingInterval)) {
-        engine::Log::Error(fmt::format("[VATTextureBaker]: SamplingInterval of '{}' is {}; it must be above 0.", objectName,
+        engine::Log::Error(kLog, fmt::format("SamplingInterval of '{}' is {}; it must be above 0.", objectName,
                                        SamplingInterval));
         return;
     }
     for (size_t i = 0; i < ClipsInfos.size(); ++i) {
         const ClipInfo& info = ClipsInfos[i];
         if (info.Clip == nullptr) {
-            engine::Log::Error(fmt::format("[VATTextureBaker]: ClipsInfos[{}] of '{}' has no clip; skipped.", i, objectName));
+            engine::Log::Error(kLog, fmt::format("ClipsInfos[{}] of '{}' has no clip; skipped.", i, objectName));
             continue;
         }
         if (!(info.Clip->Length > 0.0f) || !std::isfinite(info.Clip->Length)) {
-            engine::Log::Error(fmt::format("[VATTextureBaker]: clip '{}' of '{}' has length {}; skipped.", info.Clip->Name,
+            engine::Log::Error(kLog, fmt::format("clip '{}' of '{}' has length {}; skipped.", info.Clip->Name,
                                            objectName, info.Clip->Length));
             continue;
         }
@@ -90,7 +91,7 @@ void VATTextureBaker::BakeClip(const ClipInfo& info, const SkinnedMeshRenderer& 
     int width = NextPowerOfTwo(vertexCount);
     int height = NextPowerOfTwo(static_cast<int>(std::min(frameCount, float(1 << 30))));
     if (height < kMinHeight) {
-        engine::Log::Warning(fmt::format("[VATTextureBaker]: clip '{}' is shorter than a few sampling intervals; baked "
+        engine::Log::Warning(kLog, fmt::format("clip '{}' is shorter than a few sampling intervals; baked "
                                          "with the least height, {}.",
                                          clip.Name, kMinHeight));
         height = kMinHeight;

@@ -1,5 +1,7 @@
 #include "game/app/AppLoader.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -18,8 +20,9 @@
 #include <string>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"AppLoader"};
 // The fixed waits of the loading timeline, seconds of scaled time.
 constexpr double kSettleWait = 0.15;
 constexpr float kFirstFadeDuration = 0.5f;
@@ -42,6 +45,8 @@ void AppLoader::SetView(const View& view) {
 
 void AppLoader::Awake() {
     IsLoadingFromLoadingScene = true;
+    // Start-up changes many stored values; AppCore writes them once, when it is over.
+    engine::PlayerPrefs::HoldSaves(true);
     engine::Canvas::ForceUpdateCanvases();
     if (engine::RectTransform* back = _loadingBarBackRt.Get()) _maxWidth = back->GetRect().width;
     _cg = GetComponent<engine::CanvasGroup>();
@@ -111,9 +116,9 @@ void AppLoader::InitFirebase() {
         const platform::DependencyStatus status = co_await platform::AppAnalytics::CheckAndFixDependenciesAsync();
         if (status == platform::DependencyStatus::Available) {
             platform::AppAnalytics::SetAnalyticsCollectionEnabled(true);
-            engine::Log::Info("[AppLoader]: app analytics collection enabled");
+            engine::Log::Info(kLog, "app analytics collection enabled");
         } else {
-            engine::Log::Error("[AppLoader]: could not resolve all app analytics dependencies: status " +
+            engine::Log::Error(kLog, "could not resolve all app analytics dependencies: status " +
                                std::to_string(static_cast<int>(status)));
         }
     }()

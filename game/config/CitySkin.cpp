@@ -7,15 +7,19 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"CitySkin"};
+} // namespace
+
 
 std::string CitySkin::GetCityGradeSprite(SpriteSetColor setColor, int variationNum, int grade) const {
     const CityColoredSpriteSet* set = OneForAllColors ? &OneForAllSpriteSet : FindConfigEntry(ColoredSpriteSets, setColor);
     if (set == nullptr) {
-        engine::Log::Error(fmt::format("[CitySkin]: no sprite set for colour {}", static_cast<int>(setColor)));
+        engine::Log::Error(kLog, fmt::format("no sprite set for colour {}", static_cast<int>(setColor)));
         return {};
     }
     if (variationNum < 0 || variationNum >= static_cast<int>(set->SpritesVariations.size())) {
-        engine::Log::Error(fmt::format("[CitySkin]: no sprite variation {} (the set has {})", variationNum,
+        engine::Log::Error(kLog, fmt::format("no sprite variation {} (the set has {})", variationNum,
                                        set->SpritesVariations.size()));
         return {};
     }

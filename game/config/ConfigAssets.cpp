@@ -1,15 +1,17 @@
 #include "game/config/ConfigAssets.h"
 
+#include "engine/prefs/ReadTextFile.h"
 #include "platform/localization/Localization.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace game {
 namespace {
+
+constexpr engine::LogCategory kLog{"ConfigAssets"};
+
 
 std::filesystem::path& Override() {
     static std::filesystem::path folder;
@@ -53,24 +55,18 @@ std::filesystem::path ConfigAssets::AssetsFolder() {
 void ConfigAssets::SetAssetsFolderOverride(std::filesystem::path folder) { Override() = std::move(folder); }
 
 bool ConfigAssets::ReadText(const std::filesystem::path& file, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        engine::Log::Error("[ConfigAssets]: " + file.string() + ": cannot be read; the defaults stay");
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
+    std::string error;
+    const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
+    if (status == engine::TextFileStatus::Failed)
+        engine::Log::Error(kLog, error + "; the defaults stay");
+    return status == engine::TextFileStatus::Ok;
 }
 
 bool ConfigAssets::LoadStringTables() {
     const std::filesystem::path file = AssetsFolder() / "localization" / "Strings.json";
     std::string text;
     if (!ReadText(file, text)) {
-        engine::Log::Error("[ConfigAssets]: " + file.string() + " is missing; texts show their terms");
+        engine::Log::Error(kLog, file.string() + " is missing; texts show their terms");
         return false;
     }
     return platform::Localization::LoadTables(text, file.filename().string());
@@ -78,7 +74,7 @@ bool ConfigAssets::LoadStringTables() {
 
 void ConfigAssets::ReportErrors(const std::filesystem::path& file, const engine::JsonResult& result) {
     for (const std::string& error : result.Errors)
-        engine::Log::Error("[ConfigAssets]: " + file.filename().string() + ": " + error + " (the default stays)");
+        engine::Log::Error(kLog, file.filename().string() + ": " + error + " (the default stays)");
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's content lives and how a configuration asset is read.
-// The assets folder is, in this order: the override set by code, $TESSMARK_ASSETS_DIR,
+// The assets folder is, in this order: the override set by code, $TESSMARK_ASSETS_DIR (the one
+// name the whole game reads; the executable hands the same folder to the texture cache),
 // $TESSMARK_SOURCE_DIR/assets (tests run with it), and else the first folder holding "assets/config"
 // found from the executable's folder upwards (an installed game keeps "assets" beside the
 // executable; a build tree finds the source tree's folder above it).
@@ -39,7 +40,8 @@ public:
     // false, with the error logged, when they are missing or malformed (texts then show their terms).
     static bool LoadStringTables();
 
-    // Reads a whole file; false when it is not there or cannot be read (the latter is logged).
+    // Reads a whole file; false when it is not there or cannot be read (the latter is logged, naming
+    // the file: a folder or FIFO in its place, permission, too large).
     static bool ReadText(const std::filesystem::path& file, std::string& text);
 
 private:

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+constexpr engine::LogCategory kLog{"Curves"};
+
+
 std::map<CurveType, AnimationCurve>& Presets() {
     static std::map<CurveType, AnimationCurve> presets;
     return presets;
@@ -23,7 +26,7 @@ const AnimationCurve* Curves::GetPreset(CurveType presetType) {
     if (presets.empty()) {
         std::shared_ptr<CurvesConfig> config = ConfigAssets::Load<CurvesConfig>("CurvesConfig");
         if (config == nullptr) {
-            engine::Log::Error("[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.");
+            engine::Log::Error(kLog, "Couldn't initialize values! No instance of CurvesConfig found in project.");
         } else {
             for (auto& entry : config->CurvePresets) {
                 entry.Value.SortKeys();
@@ -33,7 +36,7 @@ const AnimationCurve* Curves::GetPreset(CurveType presetType) {
     }
     auto found = presets.find(presetType);
     if (found == presets.end()) {
-        engine::Log::Error(fmt::format("[Curves]: Preset {} is not stated in config.", ToString(presetType)));
+        engine::Log::Error(kLog, fmt::format("Preset {} is not stated in config.", ToString(presetType)));
         return nullptr;
     }
     return &found->second;

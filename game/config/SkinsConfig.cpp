@@ -7,10 +7,13 @@
 namespace game {
 namespace {
 
+constexpr engine::LogCategory kLog{"SkinsConfig"};
+
+
 template <class K, class V>
 const V* FindLook(const ConfigMap<K, V>& looks, int id, const char* kind) {
     if (const V* look = FindConfigEntry(looks, static_cast<K>(id))) return look;
-    engine::Log::Error(fmt::format("[SkinsConfig]: no {} with id {}", kind, id));
+    engine::Log::Error(kLog, fmt::format("no {} with id {}", kind, id));
     return nullptr;
 }
 

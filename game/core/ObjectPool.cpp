@@ -7,6 +7,10 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"ObjectPool"};
+} // namespace
+
 
 engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Transform* parent) {
     engine::GameObject* instance = Take(target, parent);
@@ -26,7 +30,7 @@ engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Vecto
 
 engine::GameObject* ObjectPool::Take(const ObjectTemplate& target, engine::Transform* parent) {
     if (!target) {
-        engine::Log::Error("[ObjectPool]: Spawn of an empty template (no name or no build); nothing spawned",
+        engine::Log::Error(kLog, "Spawn of an empty template (no name or no build); nothing spawned",
                            GetGameObject());
         return nullptr;
     }
@@ -43,18 +47,18 @@ engine::GameObject* ObjectPool::Take(const ObjectTemplate& target, engine::Trans
 
 bool ObjectPool::Despawn(engine::GameObject* instance) {
     if (instance == nullptr) {
-        engine::Log::Error("[ObjectPool]: Despawn of no object", GetGameObject());
+        engine::Log::Error(kLog, "Despawn of no object", GetGameObject());
         return false;
     }
     auto* mark = instance->GetComponent<PooledInstance>();
     if (mark == nullptr || mark->Pool() != this) {
-        engine::Log::Error("[ObjectPool]: " + instance->GetName() + " was not spawned from the pool " +
+        engine::Log::Error(kLog, instance->GetName() + " was not spawned from the pool " +
                                GetGameObject()->GetName() + "; it is left as it is",
                            instance);
         return false;
     }
     if (mark->_inPool) {
-        engine::Log::Error("[ObjectPool]: " + instance->GetName() + " is already back in the pool", instance);
+        engine::Log::Error(kLog, instance->GetName() + " is already back in the pool", instance);
         return false;
     }
     mark->_inPool = true;

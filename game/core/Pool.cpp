@@ -5,10 +5,14 @@
 #include "game/core/MPool.h"
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"Pool"};
+} // namespace
+
 
 MPool* Pool::GetManager() {
     MPool* manager = tessmark::Managers::Resolve<MPool>();
-    if (manager == nullptr) engine::Log::Error("[Pool]: Action failed. MPool is not initialized.");
+    if (manager == nullptr) engine::Log::Error(kLog, "Action failed. MPool is not initialized.");
     return manager;
 }
 

@@ -13,6 +13,9 @@
 namespace game {
 namespace {
 
+constexpr engine::LogCategory kLog{"UtilityCalculations"};
+
+
 struct Tier {
     double Unit;
     const char* Suffix;
@@ -73,12 +76,12 @@ int ToInt32(float value) {
     constexpr auto kMin = std::numeric_limits<int32_t>::min();
     constexpr auto kMax = std::numeric_limits<int32_t>::max();
     if (std::isnan(value)) {
-        engine::Log::Error("[UtilityCalculations]: Pow of NaN; 0 is used");
+        engine::Log::Error(kLog, "Pow of NaN; 0 is used");
         return 0;
     }
     const double rounded = std::nearbyint(static_cast<double>(value)); // default mode: half to even
     if (rounded < kMin || rounded > kMax) {
-        engine::Log::Error(fmt::format("[UtilityCalculations]: Pow of {} is out of range; clamped", value));
+        engine::Log::Error(kLog, fmt::format("Pow of {} is out of range; clamped", value));
         return rounded < 0 ? kMin : kMax;
     }
     return static_cast<int>(rounded);

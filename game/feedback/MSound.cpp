@@ -8,6 +8,10 @@
 #include <fmt/format.h>
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"SoundManager"};
+} // namespace
+
 
 void MSound::SetUp(std::shared_ptr<const SoundsConfig> config, engine::AudioSource* musicSource,
                    engine::AudioSource* ambienceSource, engine::AudioSource* soundSource) {
@@ -21,14 +25,14 @@ engine::Task<void> MSound::ManagerInitialization() {
     bool hasErrors = false;
     auto check = [&](bool present, const char* message) {
         if (present) return;
-        engine::Log::Error(message, this);
+        engine::Log::Error(kLog, message, this);
         hasErrors = true;
     };
-    check(_soundsConfig != nullptr, "[SoundManager]: SoundConfig is not stated");
-    check(static_cast<bool>(_musicSource), "[SoundManager]: MusicSource is not stated");
-    check(static_cast<bool>(_soundSource), "[SoundManager]: SoundSource is not stated");
+    check(_soundsConfig != nullptr, "SoundConfig is not stated");
+    check(static_cast<bool>(_musicSource), "MusicSource is not stated");
+    check(static_cast<bool>(_soundSource), "SoundSource is not stated");
     if (hasErrors) {
-        engine::Log::Error("[SoundManager]: Couldn't initialize due to errors", this);
+        engine::Log::Error(kLog, "Couldn't initialize due to errors", this);
         AbortRegistration();
         co_return;
     }
@@ -99,12 +103,12 @@ void MSound::PlaySound(SoundTypes soundType) {
     if (_soundsConfig == nullptr) return;
     const AudioClipParameters* entry = FindConfigEntry(_soundsConfig->Sounds, soundType);
     if (entry == nullptr) {
-        engine::Log::Error(fmt::format("[SoundManager]: {} sound is missing", ToString(soundType)), this);
+        engine::Log::Error(kLog, fmt::format("{} sound is missing", ToString(soundType)), this);
         return;
     }
     auto clip = ClipFor(*entry);
     if (clip == nullptr) {
-        engine::Log::Error("[SoundManager]: sound audio clip is missing", this);
+        engine::Log::Error(kLog, "sound audio clip is missing", this);
         return;
     }
     PlaySound(clip, entry->Volume);
@@ -122,12 +126,12 @@ void MSound::PlayLooping(engine::AudioSource* source, MusicTypes musicType) {
     if (_soundsConfig == nullptr || source == nullptr) return;
     const AudioClipParameters* entry = FindConfigEntry(_soundsConfig->Music, musicType);
     if (entry == nullptr) {
-        engine::Log::Error(fmt::format("[SoundManager]: {} music is missing", ToString(musicType)), this);
+        engine::Log::Error(kLog, fmt::format("{} music is missing", ToString(musicType)), this);
         return;
     }
     auto clip = ClipFor(*entry);
     if (clip == nullptr) {
-        engine::Log::Error("[SoundManager]: music audio clip is missing", this);
+        engine::Log::Error(kLog, "music audio clip is missing", this);
         return;
     }
     if (source->GetClip() != clip) {

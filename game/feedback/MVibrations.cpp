@@ -7,6 +7,8 @@
 #include "game/save/MData.h"
 #include "game/feedback/HapticPresets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace game {

@@ -7,6 +7,10 @@
 #include <cstdint>
 
 namespace game {
+namespace {
+constexpr engine::LogCategory kLog{"BaseContinentData"};
+} // namespace
+
 
 tessmark::DateTime BaseContinentData::LastActiveTime() const {
     if (_lastActiveTimeString.empty()) return tessmark::DateTime::Now();
@@ -16,7 +20,7 @@ tessmark::DateTime BaseContinentData::LastActiveTime() const {
     const auto [end, error] = std::from_chars(first, last, binary);
     if (error == std::errc{} && end == last)
         if (const std::optional<tessmark::DateTime> date = tessmark::DateTime::FromBinary(binary)) return *date;
-    engine::Log::Error("[BaseContinentData]: continent " + std::to_string(ContinentId) +
+    engine::Log::Error(kLog, "continent " + std::to_string(ContinentId) +
                        " has no readable _lastActiveTimeString \"" + _lastActiveTimeString + "\"; taking now");
     return tessmark::DateTime::Now();
 }

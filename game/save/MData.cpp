@@ -7,6 +7,8 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonSerializer.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/ReadTextFile.h"
+#include "engine/core/TextExcerpt.h"
 #include "framework/core/Managers.h"
 #include "framework/utilities/IEnumerableExtension.h"
 #include "game/config/MConfig.h"
@@ -17,7 +19,6 @@
 #include "game/map/CRegion.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -121,6 +122,7 @@ void MData::BindValues() {
     BindIntRP(LastSelectedContinent, "LastSelectedContinent", core.StartContinentId, false);
     BindDateTimeRP(DailyRewardCurrentDayStartTime, "DailyRewardCurrentDayStartTime", now, true);
     BindIntRP(DailyRewardCurrentDay, "DailyRewardCurrentDay", 1, true);
+    CheckRewardDay();
     BindBoolRP(FirstLaunch, "FirstLaunch", true, true);
     // An installation updated from a version that stored its "version" is no first launch.
     if (IsVersionChanged() && FirstLaunch.Value()) FirstLaunch.SetValue(false);
@@ -154,8 +156,20 @@ void MData::LoadContinentData(const CContinent& cContinent) {
     const std::string key = ContinentKey(cContinent.UniqueID);
     std::shared_ptr<ContinentSaveData> record;
     if (engine::PlayerPrefs::HasKey(key)) {
-        if (std::optional<ContinentSaveData> stored = ReadStoredRecord<ContinentSaveData>(key)) {
+        if (std::optional<ContinentSaveData> stored = ReadSerializedFromPrefs<ContinentSaveData>(key)) {
             record = std::make_shared<ContinentSaveData>(std::move(*stored));
+            // Before any work sized by the stored lists (the old road lists' repair is quadratic in
+            // the cities), they are held to what the continent has.
+            std::vector<std::string> cuts;
+            if (CutToContinent(*record, cContinent, cuts)) {
+                std::string reason;
+                for (const std::string& cut : cuts) {
+                    LogError(fmt::format("stored record \"{}\": {}", key, cut));
+                    if (!reason.empty()) reason += "; ";
+                    reason += cut;
+                }
+                KeepAside(key, engine::PlayerPrefs::GetString(key, ""), reason);
+            }
             // The record is saved under its own id: a wrong one would overwrite another continent.
             if (record->ContinentId != cContinent.UniqueID) {
                 LogError(fmt::format("stored record \"{}\" names continent {}; it is read as continent {}", key,
@@ -166,9 +180,13 @@ void MData::LoadContinentData(const CContinent& cContinent) {
             ValidateContinentSaveData(record, cContinent);
             // Roads and grades the map cannot use are put right; the stored text is kept aside first.
             if (std::vector<std::string> problems = record->RepairRoadsAndGrades(); !problems.empty()) {
-                std::string reason = "has entries the map cannot use:";
-                for (const std::string& problem : problems) reason += "\n  " + problem;
-                SetAside(key, storedText, reason);
+                std::string reason;
+                for (const std::string& problem : problems) {
+                    LogError(fmt::format("stored record \"{}\": {}", key, problem));
+                    if (!reason.empty()) reason += "; ";
+                    reason += problem;
+                }
+                KeepAside(key, storedText, "has entries the map cannot use: " + reason);
                 WriteContinentRecord(*record, false);
             }
         }
@@ -179,31 +197,74 @@ void MData::LoadContinentData(const CContinent& cContinent) {
     UpdateSummary(*record);
 }
 
-template <class TR>
-std::optional<TR> MData::ReadStoredRecord(const std::string& key) {
-    const std::string text = engine::PlayerPrefs::GetString(key, "");
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        SetAside(key, text, "is not a JSON object; it is started anew");
-        return std::nullopt;
-    }
-    TR record{};
-    const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record);
-    if (!result.Success) SetAside(key, text, "has fields that do not fit (" + result.Error + "); they read as empty");
-    return record;
+void MData::OnStoredTextLost(std::string_view prefKey, const std::string& text, const std::string& reason) {
+    KeepAside(std::string(prefKey), text, reason);
 }
 
-void MData::SetAside(const std::string& key, const std::string& text, const std::string& reason) {
-    // The stored text is kept in a file of its own before anything can overwrite the key.
-    const std::filesystem::path file = engine::Application::DataFolder() / (key + ".json");
+void MData::KeepAside(const std::string& key, const std::string& text, const std::string& reason) {
+    // The stored text is kept in a file of its own before anything can overwrite the key. The name
+    // carries a hash of the text, so the same text met at every start is kept once.
+    const std::filesystem::path folder = engine::Application::DataFolder();
+    const std::string base = fmt::format("{}.json.corrupt-{:016x}", key, TextHash(text));
+    std::filesystem::path file = folder / base;
+    for (int copy = 2;; ++copy) {
+        std::string existing;
+        std::string readError;
+        const engine::TextFileStatus status = engine::ReadTextFile(file, existing, readError);
+        if (status == engine::TextFileStatus::Missing) break;
+        if (status == engine::TextFileStatus::Ok && existing == text) {
+            LogError(fmt::format("stored record \"{}\": {}; its text was kept in \"{}\" before", key, engine::Excerpt(reason),
+                                 file.string()));
+            return;
+        }
+        file = folder / fmt::format("{}-{}", base, copy);
+    }
     std::string error;
-    std::filesystem::path keptAt;
-    if (engine::AtomicFile::Write(file, text, error)) keptAt = engine::AtomicFile::SetAside(file, engine::Time::UtcNow(), false, error);
-    if (keptAt.empty()) {
-        LogError(fmt::format("stored record \"{}\" {}; it could not be kept aside: {}", key, reason, error));
+    if (!engine::AtomicFile::Write(file, text, error)) {
+        LogError(fmt::format("stored record \"{}\": {}; it could not be kept aside: {}", key, engine::Excerpt(reason), error));
         return;
     }
-    LogError(fmt::format("stored record \"{}\" {}; its text is kept in \"{}\"", key, reason, keptAt.string()));
+    LogError(fmt::format("stored record \"{}\": {}; its text is kept in \"{}\"", key, engine::Excerpt(reason), file.string()));
+}
+
+uint64_t MData::TextHash(std::string_view text) {
+    // FNV-1a, 64 bits: stable across builds and runs, which a file name needs.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool MData::CutToContinent(ContinentSaveData& data, const CContinent& cContinent, std::vector<std::string>& cuts) {
+    const size_t before = cuts.size();
+    const auto cut = [&](auto& items, int count, const char* field) {
+        const size_t limit = static_cast<size_t>(std::max(count, 0));
+        if (items.size() <= limit) return;
+        cuts.push_back(fmt::format("{} has {} entries, the continent {}; the entries past {} are dropped", field, items.size(),
+                                   limit, limit));
+        items.resize(limit);
+    };
+    cut(data.AreasData, cContinent.AreasCount, "AreasData");
+    cut(data.CitiesData, cContinent.CitiesCount, "CitiesData");
+    cut(data.RegionsData, cContinent.RegionsCount, "RegionsData");
+    // A city can list each other city once; a road joins two of them.
+    const int64_t cities = std::max(cContinent.CitiesCount, 0);
+    for (size_t i = 0; i < data.CitiesData.size(); ++i) {
+        std::vector<int>& listed = data.CitiesData[i].ConnectedCities;
+        if (listed.size() <= static_cast<size_t>(cities)) continue;
+        cuts.push_back(fmt::format("CitiesData[{}].ConnectedCities has {} entries, the continent {} cities; the rest are dropped",
+                                   i, listed.size(), cities));
+        listed.resize(static_cast<size_t>(cities));
+    }
+    const int64_t pairs = cities * (cities - 1) / 2;
+    if (static_cast<int64_t>(data.RoadsData.size()) > pairs) {
+        cuts.push_back(fmt::format("RoadsData has {} entries, more than the {} pairs of the continent's {} cities; the rest are dropped",
+                                   data.RoadsData.size(), pairs, cities));
+        data.RoadsData.resize(static_cast<size_t>(pairs));
+    }
+    return cuts.size() > before;
 }
 
 std::shared_ptr<ContinentSaveData> MData::GetDefaultContinentData(const CContinent& cContinent) const {
@@ -279,22 +340,24 @@ bool MData::ConvertOldRoadsData(ContinentSaveData& continentData) {
     if (!anyList) return false;
 
     continentData.RoadsData.clear();
+    // A road for each pair a lower city lists a higher one in, in the order of the pairs. Kept as a
+    // list of pairs, not a matrix of every pair: its size follows the lists, not the square of the cities.
     const size_t n = cities.size();
-    std::vector<char> linked(n * n, 0);
+    std::vector<std::pair<int, int>> linked;
     for (size_t j = 0; j < n; ++j) {
         for (int c : cities[j].ConnectedCities) {
             if (c < 0 || static_cast<size_t>(c) >= n) {
-                engine::Log::Error(fmt::format("<b>[MData]:</b> continent {}: city {} lists unknown city {} in its old road list",
+                engine::Log::Error(engine::LogCategory{"MData", true}, fmt::format("continent {}: city {} lists unknown city {} in its old road list",
                                                continentData.ContinentId, j, c));
                 continue;
             }
-            linked[j * n + static_cast<size_t>(c)] = 1;
+            if (static_cast<size_t>(c) > j) linked.emplace_back(static_cast<int>(j), c);
         }
         cities[j].ConnectedCities.clear();
     }
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b)
-            if (linked[a * n + b] != 0) continentData.RoadsData.emplace_back(1, static_cast<int>(a), static_cast<int>(b));
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    for (const auto& [a, b] : linked) continentData.RoadsData.emplace_back(1, a, b);
     return true;
 }
 
@@ -358,7 +421,7 @@ const SimplifiedContinentData* MData::GetSimplifiedContinentData(const CContinen
 
 void MData::TryLoadCashShopUnlockData() {
     if (!engine::PlayerPrefs::HasKey(CASH_SHOP_DATA_KEY)) return;
-    std::optional<game::CashShopUnlockData> stored = ReadStoredRecord<game::CashShopUnlockData>(CASH_SHOP_DATA_KEY);
+    std::optional<game::CashShopUnlockData> stored = ReadSerializedFromPrefs<game::CashShopUnlockData>(CASH_SHOP_DATA_KEY);
     if (!stored.has_value()) return;
     std::vector<std::string> errors;
     if (stored->Repair(errors)) {
@@ -379,12 +442,16 @@ void MData::TryLoadDailyRewardsData() {
         CheckForWeekDataUpdate();
         return;
     }
-    std::optional<DailyRewardWeekData> stored = ReadStoredRecord<DailyRewardWeekData>(DAILY_REWARDS_DATA_KEY);
-    if (!stored.has_value() || stored->FirstDay < 1) {
-        // Unreadable (already reported): a week is only a choice of rewards, so it is chosen again,
-        // for the week the player has reached, not for the first one.
-        const int reached = ((DailyRewardCurrentDay.Value() - 1) / DailyRewardWeekData::DAYS_IN_WEEK) * DailyRewardWeekData::DAYS_IN_WEEK;
-        DailyRewardCurrentWeekData = GetNewRewardWeekData(std::max(reached, 0) + 1);
+    std::optional<DailyRewardWeekData> stored = ReadSerializedFromPrefs<DailyRewardWeekData>(DAILY_REWARDS_DATA_KEY);
+    if (stored.has_value() && (stored->FirstDay < 1 || stored->FirstDay > kLastWeekFirstDay)) {
+        LogError(fmt::format("stored week \"{}\" starts on day {}, outside days 1 to {}; its rewards are chosen again",
+                             DAILY_REWARDS_DATA_KEY, stored->FirstDay, kLastWeekFirstDay));
+        stored.reset();
+    }
+    if (!stored.has_value()) {
+        // A week is only a choice of rewards, so it is chosen again, for the week the player has
+        // reached, not for the first one.
+        DailyRewardCurrentWeekData = GetNewRewardWeekData(WeekFirstDayOf(DailyRewardCurrentDay.Value()));
         SaveDailyRewardsData();
         return;
     }
@@ -406,22 +473,37 @@ void MData::SaveDailyRewardsData() {
     SaveData();
 }
 
+int MData::WeekFirstDayOf(int day) {
+    // Wide: the day comes from the store and may be any int (the smallest has no day before it).
+    const int64_t weekStart = (static_cast<int64_t>(day) - 1) / DailyRewardWeekData::DAYS_IN_WEEK * DailyRewardWeekData::DAYS_IN_WEEK;
+    return static_cast<int>(std::clamp<int64_t>(weekStart + 1, 1, kLastWeekFirstDay));
+}
+
+void MData::CheckRewardDay() {
+    const int day = DailyRewardCurrentDay.Value();
+    if (day >= 1 && day <= kLastRewardDay) return;
+    tessmark::DataManagerStore::ReportUnreadable(
+        "int", "DailyRewardCurrentDay", fmt::format("{} is no reward day (1 to {}); day 1 is used", day, kLastRewardDay));
+    DailyRewardCurrentDay.SetValue(1);
+}
+
 void MData::CheckForWeekDataUpdate() {
     if (!DailyRewardCurrentWeekData.has_value()) {
         DailyRewardCurrentWeekData = GetNewRewardWeekData(1);
     } else {
-        const int weekStart = ((DailyRewardCurrentDay.Value() - 1) / DailyRewardWeekData::DAYS_IN_WEEK) * DailyRewardWeekData::DAYS_IN_WEEK;
-        if (weekStart < DailyRewardCurrentWeekData->FirstDay) return;
-        DailyRewardCurrentWeekData = GetNewRewardWeekData(weekStart + 1);
+        const int weekFirstDay = WeekFirstDayOf(DailyRewardCurrentDay.Value());
+        if (weekFirstDay <= DailyRewardCurrentWeekData->FirstDay) return;
+        DailyRewardCurrentWeekData = GetNewRewardWeekData(weekFirstDay);
     }
     SaveDailyRewardsData();
 }
 
 DailyRewardWeekData MData::GetNewRewardWeekData(int weekFirstDay) const {
     DailyRewardWeekData week;
-    week.FirstDay = weekFirstDay;
+    // Every day of the week must be an int.
+    week.FirstDay = std::clamp(weekFirstDay, 1, kLastWeekFirstDay);
     week.ChosenRewards.reserve(DailyRewardWeekData::DAYS_IN_WEEK);
-    for (int i = 0; i < DailyRewardWeekData::DAYS_IN_WEEK; ++i) week.ChosenRewards.push_back(GetDayRewardData(weekFirstDay + i));
+    for (int i = 0; i < DailyRewardWeekData::DAYS_IN_WEEK; ++i) week.ChosenRewards.push_back(GetDayRewardData(week.FirstDay + i));
     return week;
 }
 
@@ -485,14 +567,23 @@ int MData::GenerateUserId() {
 
 // ---- saving with the application's life ------------------------------------------------------
 
+// The game may be stopped at any moment after these: what was asked to be saved is written now,
+// not at the end of a frame that may not come.
 void MData::OnApplicationPause(bool paused) {
-    if (paused) SaveContinentData();
+    if (!paused) return;
+    SaveContinentData();
+    SaveDataNow();
 }
 
 void MData::OnApplicationFocus(bool focused) {
-    if (!focused) SaveContinentData();
+    if (focused) return;
+    SaveContinentData();
+    SaveDataNow();
 }
 
-void MData::OnApplicationQuit() { SaveContinentData(); }
+void MData::OnApplicationQuit() {
+    SaveContinentData();
+    SaveDataNow();
+}
 
 } // namespace game

@@ -19,10 +19,12 @@
 #include "game/save/DailyRewardWeekData.h"
 #include "game/save/SimplifiedContinentData.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,13 @@ public:
     void TryLoadDailyRewardsData();
     void SaveDailyRewardsData();
     void CheckForWeekDataUpdate();
+    // The last day a week may start on, so that its seven days are all ints, and the last current
+    // day (a week's room left for the days that follow it).
+    static constexpr int kLastWeekFirstDay = INT_MAX - (DailyRewardWeekData::DAYS_IN_WEEK - 1);
+    static constexpr int kLastRewardDay = INT_MAX - DailyRewardWeekData::DAYS_IN_WEEK;
+    // The first day (1, 8, 15...) of the week that holds day; 1 for a day below 1.
+    static int WeekFirstDayOf(int day);
+    // A first day outside 1 to kLastWeekFirstDay is clamped into it.
     DailyRewardWeekData GetNewRewardWeekData(int weekFirstDay) const;
     DayRewardData GetDayRewardData(int day) const;
 
@@ -135,11 +144,16 @@ private:
     void BindValues();
     // A skin id of the wrong family is reported and set back to the default.
     void CheckSkinId(engine::ReactiveProperty<int>& value, const char* key, CashShopItemType defaultItem, int familyFirstId);
-    // The stored record read over a zero record, or nullopt when its text is no JSON object. Text
-    // that is not clean is set aside first, so what could not be read is never lost to a later save.
-    template <class TR>
-    std::optional<TR> ReadStoredRecord(const std::string& key);
-    void SetAside(const std::string& key, const std::string& text, const std::string& reason);
+    // Stored text that could not be read, whole or in part, is copied to "<key>.json.corrupt-<hash>"
+    // before a later save can replace it; the same text is kept once, however often it is met.
+    void OnStoredTextLost(std::string_view prefKey, const std::string& text, const std::string& reason) override;
+    void KeepAside(const std::string& key, const std::string& text, const std::string& reason);
+    static uint64_t TextHash(std::string_view text);
+    // Cuts the record's lists to the continent's counts (entries for areas, cities and regions it
+    // does not have, more roads than its cities can hold); each cut is described in cuts.
+    static bool CutToContinent(ContinentSaveData& data, const CContinent& cContinent, std::vector<std::string>& cuts);
+    // A stored current day outside the days a week can hold is reported and set back to day 1.
+    void CheckRewardDay();
     void WriteContinentRecord(ContinentSaveData& continentData, bool stampTime);
     void UpdateSummary(const ContinentSaveData& continentData);
     std::string ChooseGift(const RewardData& reward) const;

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/IconAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,9 +56,10 @@ tessmark::UITemplate UIPBoosterTimer::MakeTemplate() {
              ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
         engine::RectTransform* body = Rect(&root, "Body", {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);
         Fill(body, ScreenPalette::Panel(), ScreenPalette::kCornerRadius);
-        // The booster's mark: an orange disc with a white bolt-like bar, until the icon set comes.
-        engine::RectTransform* badge = Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {64.0f, 64.0f});
-        Fill(badge, ScreenPalette::Accent(), 32.0f);
+        // The booster's mark: the high-voltage emoji, rendered once into the icon atlas.
+        engine::RectTransform* badge = Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f});
+        engine::Image* icon = Fill(badge, engine::Color::White(), 0.0f);
+        icon->SetSprite(engine::IconAtlas::Emoji("\xE2\x9A\xA1"));
         auto* label = Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {96.0f, 0.0f}, {188.0f, 80.0f})
                           ->GetGameObject()
                           ->AddComponent<engine::Text>();

@@ -7,8 +7,9 @@
 #include <algorithm>
 
 namespace platform {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"AdMediationSdk"};
 // 160 dpi is one pixel per density-independent unit.
 constexpr float kBaselineDpi = 160.0f;
 // A shorter side of 600 dp or more is a tablet, as the mobile platforms count it.
@@ -51,7 +52,7 @@ engine::Task<void> AdMediationSdk::RunInitialisation(unsigned serial) {
     if (serial != _initSerial) co_return;
     _initializing = false;
     _initialized = true;
-    engine::Log::Info("[AdMediationSdk]: SDK initialized");
+    engine::Log::Info(kLog, "SDK initialized");
     _sdkInitialized.OnNext();
 }
 

@@ -7,6 +7,10 @@
 #include <utility>
 
 namespace platform {
+namespace {
+constexpr engine::LogCategory kLog{"ConsentModule"};
+} // namespace
+
 
 ConsentModule& ConsentModule::Instance() {
     static ConsentModule instance;
@@ -38,13 +42,14 @@ engine::Task<void> ConsentModule::RunFlow() {
         co_await engine::Tasks::NextFrame();
     } else {
         ++_timesAsked;
-        engine::Log::Info("[ConsentModule]: asking the player for consent");
+        engine::Log::Info(kLog, "asking the player for consent");
         co_await engine::Tasks::NextFrame();
         if (_settings.AskSeconds > 0.0) co_await engine::Tasks::Delay(_settings.AskSeconds, engine::DelayType::Realtime);
         if (serial != _runSerial) co_return;
         engine::PlayerPrefs::SetInt(CONSENT_KEY, _settings.PlayerAnswer ? 1 : 0);
         engine::PlayerPrefs::SetInt(ANSWERED_KEY, 1);
-        engine::PlayerPrefs::Save();
+        // With the frame's other changes (at start-up, with the start-up's one write).
+        engine::PlayerPrefs::SaveAtEndOfFrame();
     }
     if (serial != _runSerial) co_return;
     _running = false;

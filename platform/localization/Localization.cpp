@@ -1,14 +1,16 @@
 #include "platform/localization/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/JsonFieldReader.h"
+#include "engine/prefs/JsonText.h"
+#include "engine/prefs/ReadTextFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 namespace platform {
 namespace {
+
+constexpr engine::LogCategory kLog{"Localization"};
 
 constexpr std::string_view kFontTerm = "$Font";
 constexpr std::string_view kNameTerm = "$Name";
@@ -35,30 +37,29 @@ const std::string* Find(const std::string& language, std::string_view term) {
 } // namespace
 
 bool Localization::LoadTables(std::string_view jsonText, std::string_view sourceName) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(jsonText, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("[Localization]: " + std::string(sourceName) + ": not a JSON object of language tables");
+    nlohmann::ordered_json json;
+    std::string error;
+    if (!engine::JsonText::Parse(jsonText, json, error, sourceName)) {
+        engine::Log::Error(kLog, error);
         return false;
     }
-    std::vector<std::pair<std::string, std::map<std::string, std::string, std::less<>>>> read;
-    for (const auto& [language, terms] : json.items()) {
-        if (!terms.is_object()) {
-            engine::Log::Error("[Localization]: " + std::string(sourceName) + ": " + language + ": expected an object of texts");
-            return false;
-        }
-        std::map<std::string, std::string, std::less<>> table;
-        for (const auto& [term, text] : terms.items()) {
-            if (!text.is_string()) {
-                engine::Log::Error("[Localization]: " + std::string(sourceName) + ": " + language + "." + term +
-                                   ": expected a string");
-                return false;
-            }
-            table.emplace(term, text.get<std::string>());
-        }
-        read.emplace_back(language, std::move(table));
+    if (!json.is_object()) {
+        engine::Log::Error(kLog, std::string(sourceName) + ": not a JSON object of language tables");
+        return false;
+    }
+    // Languages in the order the text lists them: the first is the fallback. One text that is not a
+    // string refuses the whole text, so a half-read language never replaces a good one.
+    engine::JsonEntries<engine::JsonEntries<std::string>> read;
+    std::vector<std::string> errors;
+    const engine::JsonPath root;
+    if (!engine::OrderedJsonFieldReader::ReadValue(json, read, root, errors)) {
+        for (const std::string& problem : errors) engine::Log::Error(kLog, std::string(sourceName) + ": " + problem);
+        return false;
     }
     State& s = S();
-    for (auto& [language, table] : read) {
+    for (auto& [language, terms] : read) {
+        std::map<std::string, std::string, std::less<>> table;
+        for (auto& [term, text] : terms) table.insert_or_assign(std::move(term), std::move(text));
         if (!s.Tables.contains(language)) s.Languages.push_back(language);
         s.Tables[language] = std::move(table);
     }
@@ -67,14 +68,14 @@ bool Localization::LoadTables(std::string_view jsonText, std::string_view source
 }
 
 bool Localization::LoadTablesFromFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        engine::Log::Error("[Localization]: " + file.string() + ": cannot be read");
+    std::string text;
+    std::string error;
+    const engine::TextFileStatus status = engine::ReadTextFile(file, text, error);
+    if (status != engine::TextFileStatus::Ok) {
+        engine::Log::Error(kLog, (status == engine::TextFileStatus::Missing ? file.string() + ": missing" : error));
         return false;
     }
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    return LoadTables(buffer.str(), file.filename().string());
+    return LoadTables(text, file.filename().string());
 }
 
 const std::vector<std::string>& Localization::Languages() { return S().Languages; }
@@ -83,7 +84,7 @@ const std::string& Localization::CurrentLanguage() { return S().Current; }
 bool Localization::SetLanguage(const std::string& languageCode) {
     State& s = S();
     if (!s.Tables.contains(languageCode)) {
-        engine::Log::Warning("[Localization]: no table for language " + languageCode);
+        engine::Log::Warning(kLog, "no table for language " + languageCode);
         return false;
     }
     if (s.Current == languageCode) return false;

@@ -1,5 +1,8 @@
 #pragma once
 // A headless app for tests: a clean engine, a virtual clock, a fresh data folder, and log capture.
+// It resets every engine-wide setting on construction and again on destruction (scenes, loop,
+// waits, time, screen, input, device, layers, preferences), and makes engine asserts log instead of
+// stopping, so a misuse test reads the same in every build.
 // Step() moves the clock and runs one frame; AdvanceRealTime() moves time without a frame,
 // so a 30 s time-out passes in microseconds.
 #include "engine/core/Clock.h"
@@ -45,6 +48,7 @@ private:
     std::filesystem::path _dataFolder;
     std::vector<CapturedLog> _logs;
     int _listener = 0;
+    bool _stopOnFailure = false;
 };
 
 } // namespace engine::test

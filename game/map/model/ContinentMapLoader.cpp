@@ -15,8 +15,9 @@
 #include <sstream>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"ContinentMapLoader"};
 
 using Json = nlohmann::json;
 
@@ -307,7 +308,7 @@ void CheckReferences(const ContinentMap& m) {
 }
 
 std::optional<ContinentMap> Fail(const std::string& message, std::string* error) {
-    engine::Log::Error("[ContinentMapLoader]: " + message);
+    engine::Log::Error(kLog, message);
     if (error) *error = message;
     return std::nullopt;
 }
@@ -359,7 +360,7 @@ ContinentMapLoader::FolderResult ContinentMapLoader::LoadFolder(const std::files
     }
     if (ec) {
         result.Errors.push_back(folder.generic_string() + ": cannot be read (" + ec.message() + ")");
-        engine::Log::Error("[ContinentMapLoader]: " + result.Errors.back());
+        engine::Log::Error(kLog, result.Errors.back());
         return result;
     }
     std::sort(files.begin(), files.end());

@@ -8,8 +8,9 @@
 #include <fstream>
 
 namespace game {
-
 namespace {
+
+constexpr engine::LogCategory kLog{"ContinentMapWriter"};
 
 using Json = nlohmann::ordered_json;
 
@@ -171,14 +172,14 @@ bool ContinentMapWriter::WriteFile(const ContinentMap& map, const std::filesyste
         file << ToText(map);
         file.flush();
         if (!file) {
-            engine::Log::Error("[ContinentMapWriter]: " + temporary.generic_string() + ": cannot be written");
+            engine::Log::Error(kLog, temporary.generic_string() + ": cannot be written");
             return false;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
-        engine::Log::Error("[ContinentMapWriter]: " + path.generic_string() + ": cannot be replaced (" + ec.message() + ")");
+        engine::Log::Error(kLog, path.generic_string() + ": cannot be replaced (" + ec.message() + ")");
         return false;
     }
     return true;

@@ -38,6 +38,11 @@ TEST(AppHostOptions, GoodCommandLinesAreRead) {
 
     ASSERT_TRUE(Parse({"--screenshot", "out.png"}, o, error));
     EXPECT_EQ(o.Frames, 1) << "a screenshot alone takes the first frame";
+    ASSERT_TRUE(Parse({"--screenshot", "out.png", "--seconds", "2"}, o, error));
+    EXPECT_EQ(o.Frames, -1) << "with seconds the run lasts its time";
+    EXPECT_FALSE(o.DrawEveryFrame);
+    ASSERT_TRUE(Parse({"--headless", "--draw-every-frame"}, o, error));
+    EXPECT_TRUE(o.DrawEveryFrame);
     ASSERT_TRUE(Parse({"--headless"}, o, error));
     EXPECT_GT(o.Seconds, 0.0) << "headless never runs unbounded";
     ASSERT_TRUE(Parse({}, o, error));
@@ -97,6 +102,42 @@ TEST(AppHostRun, HeadlessScreenshotRunsTheFramesWritesThePngAndSendsQuit) {
     EXPECT_EQ(shot->Width(), 90);
     EXPECT_EQ(shot->Height(), 160);
     EXPECT_EQ(shot->GetPixel(45, 80), (Color32{0, 255, 0, 255}));
+    TextureCache::Clear();
+}
+
+// Turns its camera from red to green after the first frame, so a picture tells which frame it is of.
+struct TurnsGreen : Component {
+    int Updates = 0;
+    void Update() override {
+        if (++Updates == 2) GetGameObject()->GetComponent<Camera>()->BackgroundColor = Color::Green();
+    }
+};
+
+TEST(AppHostRun, HeadlessScreenshotWithSecondsRunsTheTimeAndWritesTheLastFrame) {
+    TestApp app;
+    Time::SetClock(nullptr);
+    auto file = app.DataFolder() / "seconds.png";
+    std::string path = file.string();
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--size", "90x160", "--screenshot", path.c_str(), "--seconds", "0.2"}, options, error));
+    TurnsGreen* probe = nullptr;
+    AppHost host(options);
+    double started = 0.0;
+    int code = host.Run([&] {
+        GameObject* object = GameObject::Create("Camera");
+        object->GetTransform()->SetPosition({0, 0, -10});
+        object->AddComponent<Camera>()->BackgroundColor = Color::Red();
+        probe = object->AddComponent<TurnsGreen>();
+        started = Time::RealtimeSinceStartup();
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_GT(probe->Updates, 2);
+    EXPECT_GE(Time::RealtimeSinceStartup() - started, 0.2);
+    auto shot = TextureCache::Load(file);
+    ASSERT_FALSE(shot->IsPlaceholder());
+    EXPECT_EQ(shot->GetPixel(45, 80), (Color32{0, 255, 0, 255})) << "the picture is of the last frame";
     TextureCache::Clear();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -220,7 +222,8 @@ TEST(JsonSerializer, BadInputNeverThrowsAndNamesWhereItWent) {
              s.Money = 2.5;
              s.Nested.Label = "ok";
          }},
-        {"nesting far deeper than any record", deep, {"Ids[0]: expected int, got array"}, unchanged},
+        {"nesting far deeper than any record", deep, {"nested deeper than 64 levels"}, unchanged},
+        {"a number beyond any double", R"({"Level":5,"Money":1e999})", {"malformed JSON: number overflow..."}, unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -240,4 +243,75 @@ TEST(JsonSerializer, BadInputNeverThrowsAndNamesWhereItWent) {
         }
         EXPECT_EQ(result.Error.empty(), result.Errors.empty());
     }
+}
+
+namespace {
+
+struct Wrapper {
+    std::string Name;
+    int Population = 0;
+    std::optional<int> Bonus; // may always be left out
+    std::vector<City> Cities;
+    std::optional<Inner> Nested;
+    template <class V>
+    void VisitFields(V& v) {
+        v("Name", Name);
+        v("Population", Population);
+        v("Bonus", Bonus);
+        v("Cities", Cities);
+        v("Nested", Nested);
+    }
+};
+
+struct Tables {
+    JsonEntries<JsonEntries<std::string>> Languages;
+    template <class V>
+    void VisitFields(V& v) {
+        v("Languages", Languages);
+    }
+};
+
+} // namespace
+
+TEST(JsonSerializer, RequiredFieldsAreNamedWhenMissingAndUnknownKeysCanBeSkipped) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        JsonReadOptions Options;
+        std::vector<std::string> Errors;
+    };
+    const JsonReadOptions required{.RequireFields = true, .ReportUnknownKeys = true};
+    const JsonReadOptions lenient{.RequireFields = false, .ReportUnknownKeys = false};
+    const std::vector<Case> cases = {
+        {"required, nested and in a vector", R"({"Name":"A","Cities":[{"Name":"B"}],"Nested":{"Ids":[]}})", required,
+         {"Population: missing", "Cities[0].Population: missing", "Nested.Label: missing"}},
+        {"required, all there", R"({"Name":"A","Population":1,"Cities":[]})", required, {}},
+        {"unknown members skipped", R"({"Name":"A","Colour":"red","Nested":{"Extra":1}})", lenient, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Wrapper read;
+        const JsonResult result = JsonSerializer::FromJson(c.Text, read, c.Options);
+        EXPECT_EQ(result.Errors, c.Errors);
+        EXPECT_EQ(read.Name, "A") << "the fields that are there still load";
+        EXPECT_FALSE(result.Unreadable);
+    }
+}
+
+TEST(JsonSerializer, EntriesKeepTheOrderOfAnOrderedDocumentAndRoundTrip) {
+    const nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(R"({"Languages":{"en":{"Play":"Play","Ask":"Ask"},"de":{"Play":"Spielen"}}})");
+    Tables tables;
+    std::vector<std::string> errors;
+    const JsonPath root;
+    ASSERT_TRUE(OrderedJsonFieldReader::ReadRecord(document, tables, root, errors));
+    ASSERT_EQ(tables.Languages.size(), 2u);
+    EXPECT_EQ(tables.Languages[0].first, "en") << "the text's order, not sorted";
+    EXPECT_EQ(tables.Languages[0].second[1].first, "Ask");
+    EXPECT_EQ(JsonSerializer::ToJson(tables), document.dump());
+
+    const nlohmann::ordered_json bad = nlohmann::ordered_json::parse(R"({"Languages":{"en":{"Play":3}}})");
+    EXPECT_FALSE(OrderedJsonFieldReader::ReadRecord(bad, tables, root, errors));
+    EXPECT_EQ(errors, (std::vector<std::string>{"Languages.en.Play: expected string, got int"}));
+    EXPECT_EQ(tables.Languages.size(), 2u) << "taken whole or not at all";
 }

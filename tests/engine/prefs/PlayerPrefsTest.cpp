@@ -16,6 +16,9 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <iostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -105,7 +108,7 @@ TEST_F(PlayerPrefsTest, FileHoldsVersionAndTypedValuesSortedByKey) {
                                 "    \"Zoom\": 2.0\n"
                                 "  }\n"
                                 "}\n");
-    EXPECT_FALSE(fs::exists(AtomicFile::TempPath(File())));
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty());
 }
 
 TEST_F(PlayerPrefsTest, FileIsReadAtFirstUseNotBefore) {
@@ -218,13 +221,41 @@ TEST_F(PlayerPrefsTest, FailedSaveReportsTheFileAndLeavesTheOldOneIntact) {
     PlayerPrefs::SetInt("Coins", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     const std::string before = ReadFile(File());
-    // A folder where the temporary file must go makes the write fail, even for root.
-    fs::create_directory(AtomicFile::TempPath(File()));
+    // A file size limit makes the write fail, even for root.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     PlayerPrefs::SetInt("Coins", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    const bool saved = PlayerPrefs::Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
     EXPECT_TRUE(_app.HasLog(LogLevel::Error, File().string()));
     EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty()) << "a failed write takes its temporary file away";
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2) << "memory keeps the change for a later Save";
+}
+
+TEST_F(PlayerPrefsTest, LeftoverTemporaryFilesAndFoldersNeitherBlockASaveNorStay) {
+    // What an earlier build or a crash may leave: the old fixed name as a folder, and temporary files.
+    const fs::path legacyFolder = _app.DataFolder() / "prefs.json.tmp";
+    fs::create_directory(legacyFolder);
+    const fs::path stale = _app.DataFolder() / "prefs.json.tmp-abc123";
+    WriteFile(stale, "{\"version\":1,");
+    const fs::path other = _app.DataFolder() / "prefs.json.tmpother";
+    WriteFile(other, "not ours");
+
+    PlayerPrefs::SetInt("Coins", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(stale)) << "removed when the file was first read";
+    EXPECT_TRUE(fs::is_directory(legacyFolder)) << "a folder is left alone";
+    EXPECT_TRUE(fs::exists(other)) << "only our own names are touched";
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 3);
+    EXPECT_TRUE(AtomicFile::TempFiles(File()).empty());
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFresh) {
@@ -243,6 +274,10 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFres
         {"future version", R"({"version":2,"values":{"Coins":5}})", "unsupported \"version\" 2"},
         {"values not an object", R"({"version":1,"values":[5]})", "\"values\" is array"},
         {"no values", R"({"version":1})", "no \"values\""},
+        // Its version was once written out again whole, one stack frame per level.
+        {"nested far too deep", "{\"version\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"values\":{}}",
+         "nested deeper than 64 levels"},
+        {"a number beyond any double", R"({"version":1,"values":{"Coins":1e999}})", "malformed JSON"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -270,6 +305,54 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithItsBytesAndTheGameStartsFres
         EXPECT_EQ(ReadFile(aside[0]), c.Bytes);
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 9);
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftWhereItIsAndNotSavedOver) {
+    struct Case {
+        const char* Name;
+        void (*Make)(const fs::path& file);
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        // A FIFO opened for a blocking read would wait for a writer for ever.
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+        {"no permission to read",
+         [](const fs::path& file) {
+             WriteFile(file, R"({"version":1,"values":{"Coins":5}})");
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (std::string_view(c.Name) == "no permission to read" && ::geteuid() == 0) {
+            std::cout << c.Name << ": not tried, root reads every file\n";
+            continue;
+        }
+        const fs::path folder = _app.DataFolder() / Numbered("case", index++);
+        fs::create_directories(folder);
+        const fs::path file = folder / PlayerPrefs::kFileName;
+        c.Make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        _app.ClearLogs();
+        Application::SetDataFolderOverride(folder);
+
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), -1);
+        ASSERT_EQ(_app.CountLogs(LogLevel::Error), 1u);
+        const std::string& error = _app.Logs().back().Message;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        EXPECT_NE(error.find("left where it is"), std::string::npos) << error;
+        EXPECT_TRUE(SetAsideFiles(folder).empty()) << "only contents that cannot be read are set aside";
+
+        PlayerPrefs::SetInt("Coins", 9);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(_app.HasLog(LogLevel::Error, "not saved: " + file.string()));
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << "the file was written over";
+        fs::permissions(file, fs::perms::owner_all, std::filesystem::perm_options::add);
     }
 }
 
@@ -412,7 +495,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         ::waitpid(child, &status, 0);
         ASSERT_EQ(got, 1);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        if (fs::exists(AtomicFile::TempPath(File()))) ++killsMidWrite;
+        if (!AtomicFile::TempFiles(File()).empty()) ++killsMidWrite;
 
         _app.ClearLogs();
         Restart();
@@ -423,6 +506,7 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
             ASSERT_EQ(PlayerPrefs::GetInt(Numbered("k", i)), generation * 1000 + i) << i;
         ASSERT_EQ(_app.CountLogs(LogLevel::Error), 0u) << _app.Logs().front().Message;
         ASSERT_TRUE(SetAsideFiles(_app.DataFolder()).empty());
+        ASSERT_TRUE(AtomicFile::TempFiles(File()).empty()) << "reading the file clears what a killed save left";
         lastGeneration = generation;
     }
     EXPECT_GT(killsMidWrite, 0) << "no kill landed while a temporary file was being written";

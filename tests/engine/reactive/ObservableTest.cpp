@@ -194,11 +194,11 @@ TEST(Observable, BadCountsAndSecondsAreLoggedAndCountAsZero) {
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "Timer"));
 }
 
-TEST(ObservableDeathTest, SubscribingToAnEmptyObservableIsABrokenPrecondition) {
+TEST(ObservableMisuse, SubscribingToAnEmptyObservableIsLoggedAndAnswersAnEndedSubscription) {
     test::TestApp app;
     Observable<int> empty;
-    // Development builds stop at the assert; release builds log and answer an ended subscription.
-    EXPECT_DEBUG_DEATH(EXPECT_TRUE(empty.Subscribe([](int) {}).IsDisposed()), "misuse");
+    EXPECT_TRUE(empty.Subscribe([](int) {}).IsDisposed());
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[Reactive]: Subscribe on an empty Observable"));
 }
 
 } // namespace

@@ -94,6 +94,57 @@ TEST_F(Device, GeometryTakesColouredAndTexturedTriangles) {
     EXPECT_EQ(Target.FrameStats().DrawCalls, 0);
 }
 
+TEST_F(Device, UntexturedColoursCoverOpaqueAndBlendTranslucentOverWhatIsThere) {
+    Target.FillRect({0, 0, 64, 32}, Color::Red());
+    DrawList list; // no texture: flat colours
+    list.AddRect(0, 0, 20, 20, {0, 0, 255, 255});
+    list.AddRect(20, 0, 20, 20, {0, 0, 255, 128});
+    Target.Submit(list);
+    EXPECT_EQ(Target.ReadPixel(10, 10), (Color32{0, 0, 255, 255}));
+    Color32 half = Target.ReadPixel(30, 10);
+    EXPECT_NEAR(half.r, 127, 3) << "the translucent quad still blends";
+    EXPECT_NEAR(half.b, 128, 3);
+    EXPECT_EQ(Target.ReadPixel(50, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Target.GetBlendMode(), BlendMode::Blend) << "drawing opaque leaves the device's own mode alone";
+}
+
+TEST(DeviceRasterizingOnlyScreenshots, FramesWithoutAPictureAreCountedButNotFilledAndThePictureFrameIsWhole) {
+    TestApp app;
+    Screen::Reset();
+    TextureCache::Clear();
+    RenderDevice device;
+    RenderDeviceOptions options;
+    options.Width = 16;
+    options.Height = 16;
+    options.Headless = true;
+    options.RasterizeOnlyScreenshots = true;
+    ASSERT_TRUE(device.Open(options));
+    const Vertex green[3] = {{{0, 0}, {0, 255, 0, 255}, {}}, {{16, 0}, {0, 255, 0, 255}, {}}, {{0, 16}, {0, 255, 0, 255}, {}}};
+    auto drawFrame = [&] {
+        device.Clear(Color::Red());
+        device.DrawGeometry(nullptr, green, 3, nullptr, 0);
+    };
+    drawFrame();
+    EXPECT_FALSE(device.Rasterizes());
+    EXPECT_NE(device.ReadPixel(8, 15), (Color32{255, 0, 0, 255})) << "nobody sees this frame: nothing is filled";
+    device.Present();
+    EXPECT_EQ(device.LastFrameStats().DrawCalls, 1) << "the frame is still drawn as far as SDL";
+    EXPECT_EQ(device.LastFrameStats().Triangles, 1);
+
+    auto file = app.DataFolder() / "shot.png";
+    device.RequestScreenshot(file);
+    EXPECT_TRUE(device.Rasterizes());
+    drawFrame();
+    device.Present();
+    auto shot = TextureCache::Load(file);
+    ASSERT_FALSE(shot->IsPlaceholder());
+    EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(15, 15), (Color32{255, 0, 0, 255}));
+    TextureCache::Clear();
+    device.Close();
+    Screen::Reset();
+}
+
 TEST_F(Device, GeometrySdlRefusesIsCountedAndLoggedOnce) {
     auto texture = Texture::Create("stretched", 1, 1, {kWhite});
     const Vertex outside[3] = {{{0, 0}, kWhite, {0, 0}}, {{32, 0}, kWhite, {2, 0}}, {{0, 32}, kWhite, {0, 1}}};

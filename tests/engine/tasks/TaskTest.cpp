@@ -189,28 +189,34 @@ TEST_F(TaskTest, ADroppedTaskThatFailsLaterIsLoggedToo) {
 
 namespace {
 
-TEST(TaskMisuse, AskingForAResultTooEarlyOrAwaitingNothingIsLoudInDevelopmentAndSafeInRelease) {
+TEST(TaskMisuse, AskingForAResultTooEarlyOrAwaitingNothingIsLoggedAndAnswersAnEmptyResult) {
     test::TestApp app;
     Task<int> running = [](int) -> Task<int> {
         co_await Tasks::NextFrame();
         co_return 1;
     }(0);
-    EXPECT_DEBUG_DEATH(
-        {
-            try {
-                running.GetResult();
-            } catch (const std::logic_error&) {
-            }
-        },
-        "");
+    EXPECT_EQ(running.GetResult(), 0);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[Tasks]: GetResult on a task that has not completed"));
+
     Task<void> empty;
-    Task<void> awaitingEmpty;
-    EXPECT_DEBUG_DEATH(awaitingEmpty = [](Task<void>* task) -> Task<void> { co_await *task; }(&empty), "");
-#ifdef NDEBUG
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "GetResult on a task that has not completed"));
-    EXPECT_TRUE(awaitingEmpty.IsFaulted());
-    EXPECT_TRUE(app.HasLog(LogLevel::Error, "co_await on an empty task"));
-#endif
+    Task<int> awaitingEmpty = [](Task<void>* task) -> Task<int> {
+        co_await *task;
+        co_return 2;
+    }(&empty);
+    EXPECT_TRUE(awaitingEmpty.IsCompletedSuccessfully());
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[Tasks]: co_await on an empty task"));
+
+    // A second awaiter goes on at once with nothing; the first keeps its place and gets the value.
+    auto await = [](Task<int>* task) -> Task<int> { co_return co_await *task; };
+    Task<int> first = await(&running);
+    Task<int> second = await(&running);
+    EXPECT_TRUE(app.HasLog(LogLevel::Error, "[Tasks]: a task is awaited by two coroutines at once"));
+    ASSERT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_EQ(second.GetResult(), 0);
+    EXPECT_FALSE(first.IsCompleted());
+    app.Step();
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_EQ(first.GetResult(), 1);
     TaskScheduler::CancelAll();
 }
 

@@ -227,6 +227,33 @@ TEST_F(EcsWorldTest, DisabledEntityLeavesAtOnceInArchetypeCreationOrderAndRejoin
     EXPECT_EQ(gCalls.size(), 2u);
 }
 
+TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoinsAtTheLateStep) {
+    AddTo<ESCities>("First");
+    AddTo<ESVisibleCities>("Second");
+    Entity* a = City("A");
+    app.Step();
+    gCalls.clear();
+
+    a->SetEnabled(false); // the entity alone: its components stay enabled
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"First-A", "visible-A"}));
+    EXPECT_FALSE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    gCalls.clear();
+    a->SetEnabled(true);
+    EXPECT_TRUE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    EXPECT_TRUE(gCalls.empty()); // not before the late step
+    app.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"First+A", "visible+A"}));
+
+    // A component switched off while the entity was off does not come back with it.
+    a->SetEnabled(false);
+    a->DisableComponent<CCity>();
+    a->SetEnabled(true);
+    gCalls.clear();
+    app.Step();
+    EXPECT_FALSE(a->ComponentsBitSet.HasBit(CCity::ID()));
+    EXPECT_TRUE(gCalls.empty());
+}
+
 TEST_F(EcsWorldTest, EntityThatLeavesBeforeDeliveryIsNeverRegistered) {
     AddTo<ESCities>("S");
     app.Step();

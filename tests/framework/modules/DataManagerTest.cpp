@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "tests/support/TestApp.h"
+#include "engine/prefs/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,12 @@ public:
     void SetUp() override { Data = engine::GameObject::Create("Data")->AddComponent<MTestData>(); }
     void TearDown() override { engine::TaskScheduler::CancelAll(); }
 
-    // Forgets what was not flushed, as a restart of the game does.
-    static void Restart() { PlayerPrefs::Reload(); }
+    // The frame ends (a save asked for in it is written), then the game starts again, forgetting
+    // whatever was not written.
+    void Restart() {
+        App.Step();
+        PlayerPrefs::Reload();
+    }
 
     engine::test::TestApp App;
     MTestData* Data = nullptr;
@@ -292,6 +297,7 @@ TEST_F(DataManagerTest, ResetDataRemovesEveryKeyIncludingOnesOthersWroteWithoutF
     Prefs::SetBool("GDRP", true);
     PlayerPrefs::SetString("version", "1.0");
     Data->SaveData();
+    App.Step();
     Data->ResetData();
     for (const char* key : {"Level", "GDRP", "version"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     Restart();
@@ -330,6 +336,42 @@ TEST_F(DataManagerTest, SerializedRecordsRoundTripAndBadTextGivesTheDefaultWithT
     EXPECT_EQ(partial.Level, 1) << "a field that does not fit keeps the new record's default";
     EXPECT_EQ(partial.Name, "Asia");
     EXPECT_TRUE(App.HasLog(LogLevel::Error, "Level"));
+}
+
+
+TEST_F(DataManagerTest, ChangesThatAskForASaveInOneFrameWriteTheFileOnceWhenItEnds) {
+    ReactiveProperty<int> coins{0};
+    ReactiveProperty<int> level{0};
+    Data->BindIntRP(coins, "Coins", 0, true);
+    Data->BindIntRP(level, "Level", 1, true);
+    App.Step();
+    const uint64_t before = engine::AtomicFile::SyncCount();
+    for (int i = 1; i <= 50; ++i) {
+        coins.SetValue(i);
+        level.SetValue(i + 1);
+    }
+    EXPECT_EQ(engine::AtomicFile::SyncCount(), before) << "nothing is written before the frame ends";
+    App.Step();
+    EXPECT_EQ(engine::AtomicFile::SyncCount(), before + 2) << "one write: the file and its folder";
+    App.Step();
+    EXPECT_EQ(engine::AtomicFile::SyncCount(), before + 2) << "a frame with nothing asked writes nothing";
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 50);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 51);
+}
+
+TEST_F(DataManagerTest, SavingNowWritesWhatWasAskedForAndHeldSavesWaitForIt) {
+    ReactiveProperty<int> coins{0};
+    Data->BindIntRP(coins, "Coins", 0, true);
+    PlayerPrefs::HoldSaves(true);
+    coins.SetValue(7);
+    App.Step();
+    App.Step();
+    EXPECT_TRUE(PlayerPrefs::IsSavePending()) << "held: no frame end writes";
+    Data->SaveDataNow();
+    EXPECT_FALSE(PlayerPrefs::IsSavePending());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7);
 }
 
 } // namespace

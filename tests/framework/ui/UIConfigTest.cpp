@@ -40,13 +40,20 @@ TEST_F(UIConfigData, ReadsEntitiesInOrderAndTransitionsByKeyAndNamesEveryBadFiel
     EXPECT_EQ(config.Transitions[0].first, "CrossFade");
     EXPECT_EQ(config.Transitions[1].first, "Empty");
     EXPECT_FALSE(config.Transitions[1].second);
-    EXPECT_TRUE(App.HasLog(LogLevel::Error, "ui.json: field \"UIEntities[2].Prefab\" names no template (\"Missing\")"));
-    EXPECT_TRUE(App.HasLog(LogLevel::Error, "ui.json: field \"UIEntities[3].LoadAtStartUp\" should be true or false"));
-    EXPECT_TRUE(App.HasLog(LogLevel::Error, "ui.json: field \"UIEntities[4]\" should be an object"));
-    EXPECT_TRUE(App.HasLog(LogLevel::Error, "ui.json: field \"Transitions.CrossFadeWithDelay\" should be a template name"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: ui.json: UIEntities[2].Prefab: names no template (\"Missing\")"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: ui.json: UIEntities[3].LoadAtStartUp: expected bool, got string"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: ui.json: UIEntities[4]: expected object, got int"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: ui.json: Transitions.CrossFadeWithDelay: expected string, got int"));
     EXPECT_FALSE(UIConfig::FromJson("[1, 2", "broken.json", Library, config));
-    EXPECT_TRUE(App.HasLog(LogLevel::Error, "broken.json: not a JSON object"));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: broken.json: malformed JSON: "));
     EXPECT_EQ(config.UIEntities.size(), 3u) << "a broken file leaves what was there";
+}
+
+TEST_F(UIConfigData, AFileNestedFarTooDeepIsRefusedBeforeItIsParsed) {
+    UIConfig config;
+    const std::string deep = "{\"UIEntities\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(UIConfig::FromJson(deep, "ui.json", Library, config));
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "[UIConfig]: ui.json: nested deeper than 64 levels"));
 }
 
 TEST_F(UIConfigData, CheckClearsTemplatesWithoutTheirComponentAndKeepsTheTransitionKey) {

@@ -5,7 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/LoadingScreen.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonSerializer.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/ui/UIManager.h"
 #include "game/save/MData.h"
 #include "game/core/MGameplayTime.h"
@@ -45,6 +47,18 @@ TEST_F(StartUp, ProgressIsClampedAndSetsTheFillsShareOfTheBar) {
         EXPECT_FLOAT_EQ(loader->CurrentProgress(), c.Stored) << c.Progress;
         EXPECT_FLOAT_EQ(FillWidth(loader), c.Width) << c.Progress;
     }
+}
+
+TEST_F(StartUp, TheWholeStartUpIsWrittenToDiskOnceWhenTheGameIsInitialized) {
+    const uint64_t syncsBefore = engine::AtomicFile::SyncCount();
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 10.0));
+    // One write: the file's fsync and its folder's.
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - syncsBefore, 2u);
+    EXPECT_FALSE(engine::PlayerPrefs::IsSavePending());
+    engine::PlayerPrefs::Reload();
+    for (const char* key : {"UserId", "FirstLaunch", "DailyRewardsData", "version"})
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey(key)) << key << " is on disk";
 }
 
 TEST_F(StartUp, TheLoaderRunsItsTimelineLoadsTheMainSceneAndLeaves) {

@@ -4,6 +4,8 @@
 // their pixels: open land of each area in its country's colour, each city's building in its sprite
 // set's colour, each border line in the border colour, and the sea in the water colour.
 #include "engine/core/Transform.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/SkinsConfig.h"
 #include "game/map/CArea.h"
 #include "game/map/CCity.h"
 #include "game/map/CCityName.h"
@@ -68,7 +70,12 @@ TEST_P(ShippedContinentPicture, ShowsAreasInCountryColoursCitiesBordersAndSea) {
     std::string error;
     auto map = ContinentMapLoader::LoadFile(ContinentsDir() / GetParam(), &error);
     ASSERT_TRUE(map.has_value()) << error;
-    ContinentSceneBuilder builder;
+    std::shared_ptr<const SkinsConfig> skins = ConfigAssets::Load<SkinsConfig>("SkinsConfig");
+    ASSERT_NE(skins, nullptr);
+    ASSERT_FALSE(skins->CitiesSkins.empty());
+    ContinentSceneSettings settings;
+    settings.BuildingSkin = std::make_shared<CitySkin>(skins->CitiesSkins.front().Value);
+    ContinentSceneBuilder builder(settings);
     const MapPalette& palette = builder.Settings().Palette;
     CContinent* continent = builder.Build(*map, nullptr, &error);
     ASSERT_NE(continent, nullptr) << error;
@@ -97,8 +104,9 @@ TEST_P(ShippedContinentPicture, ShowsAreasInCountryColoursCitiesBordersAndSea) {
 
     int citiesRight = 0;
     for (const MapCity& c : map->Cities) {
-        const engine::Color32 expected = palette.CitySets[static_cast<size_t>(c.SetColor)].ToColor32();
-        if (Near(PixelAtWorld(*camera, {c.Position.X, c.Position.Y}), expected)) ++citiesRight;
+        // The building's picture covers the city's point: it is no longer the area's fill.
+        const engine::Color32 fill = palette.Country(map->Countries[map->Areas[static_cast<size_t>(c.Area)].Country].ColorKey).Fill.ToColor32();
+        if (!Near(PixelAtWorld(*camera, {c.Position.X, c.Position.Y}), fill)) ++citiesRight;
     }
     EXPECT_EQ(citiesRight, static_cast<int>(map->Cities.size())) << "every city's building shows";
 

@@ -107,7 +107,7 @@ TEST_F(PlayerState, FreshInstallationWritesEveryKeyWithItsDefault) {
 
 TEST_F(PlayerState, OnlyTheFlushingKeysReachTheDiskAtOnce) {
     ASSERT_NE(Start(), nullptr);
-    // Changed values of the flushing keys first: each of their writes saves everything before it.
+    // Changed values of the flushing keys first: the frame they change in ends with a save of everything.
     Data->RoadTutorialCompleted.SetValue(true);
     Data->UpgradeTutorialCompleted.SetValue(true);
     Data->RoadsUpgradeTutorialCompleted.SetValue(true);
@@ -119,7 +119,9 @@ TEST_F(PlayerState, OnlyTheFlushingKeysReachTheDiskAtOnce) {
     Data->DailyRewardCurrentDay.SetValue(4);
     Data->FirstLaunch.SetValue(false);
     Data->CurrentCitySkinId.SetValue(1002);
-    Data->TimeBoosterEnds.SetValue(DaysAgo(-1.0));
+    const tessmark::DateTime boosterEnds = DaysAgo(-1.0);
+    Data->TimeBoosterEnds.SetValue(boosterEnds);
+    App.Step();
     Data->SoundEnabled.SetValue(false);
     Data->VibrationEnabled.SetValue(true);
     Data->TotalLevelsGained.SetValue(7);
@@ -140,7 +142,7 @@ TEST_F(PlayerState, OnlyTheFlushingKeysReachTheDiskAtOnce) {
         {"LastSelectedContinent", 0}, {"TotalPlaytime", 0}, {"LastAreaOpenedPlaytime", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(PlayerPrefs::GetInt(c.Key, -99), c.Expected) << c.Key;
-    EXPECT_EQ(PlayerPrefs::GetString("TimeBoosterEnds"), DateText(DaysAgo(-1.0)));
+    EXPECT_EQ(PlayerPrefs::GetString("TimeBoosterEnds"), DateText(boosterEnds));
 }
 
 TEST_F(PlayerState, AnUpdateIsNoFirstLaunchAndRollsTheStoredWeekAgain) {
@@ -331,7 +333,7 @@ TEST_F(PlayerState, ARecordThatIsNoJsonIsKeptAsideAndNotOverwritten) {
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Data->CCData->Money, 200.0); // a new game
     EXPECT_EQ(PlayerPrefs::GetString("CD[0]"), "{\"ContinentId\":0,\"Money\":12");
-    ASSERT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\" is not a JSON object"));
+    ASSERT_TRUE(App.HasLog(engine::LogLevel::Error, "couldn't get correct data for serializable from key \"CD[0]\": malformed JSON"));
     std::filesystem::path kept;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Application::DataFolder()))
         if (entry.path().filename().string().starts_with("CD[0].json.corrupt-")) kept = entry.path();
@@ -364,7 +366,7 @@ TEST_F(PlayerState, RoadsAndGradesTheMapCannotUseAreNamedPutRightAndKeptAside) {
     EXPECT_EQ(record.CitiesData[5].Grade, 0);
     for (const char* entry : {"RoadsData[1] (1-45", "RoadsData[2] (2-1", "RoadsData[3] (0-1, grade 7)", "CitiesData[5] has grade -2"})
         EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, entry)) << entry;
-    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\" has entries the map cannot use"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CD[0]\": RoadsData[1] (1-45"));
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "its text is kept in"));
     // The repaired record is what is stored now, and reads back clean.
     EXPECT_EQ(StoredRecord(0).RoadsData.size(), 2u);
@@ -393,7 +395,7 @@ TEST_F(PlayerState, ACorruptSkinsRecordIsKeptAsideAndTheSkinsStartEmpty) {
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Data->CashShopUnlockData.CitySkins.Count(), 0u);
     EXPECT_EQ(PlayerPrefs::GetString("CashShopData"), "{\"CitySkins\":");
-    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "stored record \"CashShopData\" is not a JSON object"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "couldn't get correct data for serializable from key \"CashShopData\": malformed JSON"));
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "CashShopData.json.corrupt-"));
 }
 
@@ -553,6 +555,105 @@ TEST_F(PlayerState, WithoutConfigurationThePlayerStateNeverRegisters) {
     App.StepFrames(2);
     EXPECT_EQ(tessmark::Managers::Resolve<MData>(), nullptr);
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "MConfig is not registered"));
+}
+
+std::vector<std::filesystem::path> KeptAside(std::string_view key) {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Application::DataFolder()))
+        if (entry.path().filename().string().starts_with(std::string(key) + ".json.corrupt-")) kept.push_back(entry.path());
+    return kept;
+}
+
+TEST_F(PlayerState, UnknownMembersOfAStoredRecordAreSkippedWithoutAWordOrACopy) {
+    // A newer build may have written "Colour" and "Weather"; this one reads the rest.
+    StoreRecord(0, R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":1,"Level":4,"Colour":"red",)"
+                   R"("AreasData":[{"Unlocked":true,"Weather":2}]})");
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(Data->CCData->Level, 4);
+    EXPECT_TRUE(Data->CCData->AreasData[0].Unlocked);
+    EXPECT_EQ(App.CountLogs(engine::LogLevel::Error), 0u) << App.Logs().front().Message;
+    EXPECT_TRUE(KeptAside("CD[0]").empty());
+}
+
+TEST_F(PlayerState, TheSameUnreadableTextMetAtEveryStartIsKeptAsideOnce) {
+    const std::string text = R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":1,"Money":"lots","AreasData":[{"Unlocked":true}]})";
+    StoreRecord(0, text);
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(KeptAside("CD[0]").size(), 1u);
+    // The record is not rewritten by loading it, so the next start meets the same text.
+    PlayerPrefs::SetString(MData::ContinentKey(0), text);
+    PlayerPrefs::Save();
+    App.ClearLogs();
+    ASSERT_NE(Restart(), nullptr);
+    EXPECT_EQ(KeptAside("CD[0]").size(), 1u);
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "before"));
+    EXPECT_EQ(ReadFile(KeptAside("CD[0]")[0]), text);
+
+    PlayerPrefs::SetString(MData::ContinentKey(0), "{\"Money\":");
+    PlayerPrefs::Save();
+    ASSERT_NE(Restart(), nullptr);
+    EXPECT_EQ(KeptAside("CD[0]").size(), 2u) << "another text is kept too";
+}
+
+TEST_F(PlayerState, StoredListsLongerThanTheContinentAreCutBeforeAnyWorkWithAnErrorNamingTheField) {
+    // An old-format record listing 100,000 cities: its road repair once asked for a matrix of every pair.
+    std::string cities;
+    for (int i = 0; i < 100000; ++i) cities += i == 0 ? R"({"Grade":1,"ConnectedCities":[1]})" : R"(,{"Grade":0,"ConnectedCities":[0]})";
+    std::string areas = R"({"Unlocked":true})";
+    for (int i = 0; i < 30; ++i) areas += ",{}";
+    const std::string text = R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":1,"CitiesData":[)" + cities +
+                             R"(],"AreasData":[)" + areas + R"(],"RegionsData":[{},{},{},{},{}]})";
+    StoreRecord(0, text);
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(Data->CCData->CitiesData.size(), 40u);
+    EXPECT_EQ(Data->CCData->AreasData.size(), 10u);
+    EXPECT_EQ(Data->CCData->RegionsData.size(), 2u);
+    ASSERT_EQ(Data->CCData->RoadsData.size(), 1u) << "the first city's old road survives";
+    EXPECT_EQ(Data->CCData->RoadsData[0].City2, 1);
+    for (const char* field : {"CitiesData has 100000 entries, the continent 40", "AreasData has 31 entries, the continent 10",
+                              "RegionsData has 5 entries, the continent 2"})
+        EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, std::string("stored record \"CD[0]\": ") + field)) << field;
+    ASSERT_EQ(KeptAside("CD[0]").size(), 1u);
+    EXPECT_EQ(ReadFile(KeptAside("CD[0]")[0]), text) << "what was cut is kept";
+}
+
+TEST_F(PlayerState, RewardDaysAndWeeksAtTheEdgesOfAnIntAreReportedAndChosenAgain) {
+    struct Case {
+        const char* Name;
+        int CurrentDay;
+        int StoredFirstDay;
+        int ExpectedDay;
+        int ExpectedFirstDay;
+        const char* Error;
+    } cases[] = {
+        {"the smallest day", INT_MIN, 1, 1, 1, "\"DailyRewardCurrentDay\": -2147483648 is no reward day"},
+        {"the largest day", INT_MAX, 1, 1, 1, "\"DailyRewardCurrentDay\": 2147483647 is no reward day"},
+        {"a week that would run past the largest int", 20, INT_MAX, 20, 15, "starts on day 2147483647, outside days 1"},
+        {"a week before day 1", 9, 0, 9, 8, "starts on day 0, outside days 1"},
+        {"a week at the last day it can start", MData::kLastRewardDay, MData::kLastWeekFirstDay, MData::kLastRewardDay,
+         MData::kLastWeekFirstDay, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("version", APP_VERSION);
+        PlayerPrefs::SetInt("DailyRewardCurrentDay", c.CurrentDay);
+        DailyRewardWeekData week;
+        week.FirstDay = c.StoredFirstDay;
+        week.ChosenRewards.resize(7);
+        PlayerPrefs::SetString("DailyRewardsData", engine::JsonSerializer::ToJson(week));
+        PlayerPrefs::Save();
+        App.ClearLogs();
+        ASSERT_NE(Restart(), nullptr);
+        EXPECT_EQ(Data->DailyRewardCurrentDay.Value(), c.ExpectedDay);
+        ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
+        EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, c.ExpectedFirstDay);
+        EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+        if (c.Error != nullptr)
+            EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, c.Error));
+        else
+            EXPECT_EQ(App.CountLogs(engine::LogLevel::Error), 0u) << App.Logs().front().Message;
+    }
 }
 
 } // namespace

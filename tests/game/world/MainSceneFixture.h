@@ -42,6 +42,8 @@ protected:
     bool Start() {
         Launch(AppLoader::MAIN_SCENE);
         if (!StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 5.0)) return false;
+        // A release build turns logging off at start-up; these tests read the log lines.
+        engine::Log::SetEnabled(true);
         Data = tessmark::Managers::Resolve<MData>();
         Meta = tessmark::Managers::Resolve<MMeta>();
         return Data != nullptr && Meta != nullptr;
@@ -67,6 +69,7 @@ protected:
     // A camera over a point of the map, as the map camera will frame it.
     engine::Camera* MakeCamera(engine::Vector2 at, float orthographicSize) {
         engine::GameObject* object = engine::GameObject::Create("TestCamera");
+        object->Tag = "MainCamera";
         object->GetTransform()->SetPosition({at.x, at.y, -20.0f});
         auto* camera = object->AddComponent<engine::Camera>();
         camera->OrthographicSize = orthographicSize;

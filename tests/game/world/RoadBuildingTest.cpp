@@ -7,6 +7,8 @@
 #include "game/services/MAds.h"
 #include "platform/ads/RewardedAds.h"
 #include "tests/game/world/PlayFixture.h"
+// The counting allocation functions themselves are defined in MFastWorldTest.cpp.
+#define TESSMARK_ALLOCATION_COUNT_ONLY
 #include "tests/support/CountAllocations.h"
 
 namespace game::test {

@@ -65,13 +65,15 @@ TEST_F(StringTables, OnlyARealSwitchFiresTheChange) {
 
 TEST_F(StringTables, ABadTextIsNamedAndKeepsTheTablesThatWereThere) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
-        {R"({"fr": {"Play": "Jouer",)", "extra.json: not a JSON object of language tables"},
+        {R"({"fr": {"Play": "Jouer",)", "extra.json: malformed JSON: "},
         {R"(["en"])", "extra.json: not a JSON object of language tables"},
-        {R"({"fr": "Jouer"})", "extra.json: fr: expected an object of texts"},
-        {R"({"fr": {"Play": "Jouer", "Level": 3}})", "extra.json: fr.Level: expected a string"},
+        {R"({"fr": "Jouer"})", "extra.json: fr: expected object, got string"},
+        {R"({"fr": {"Play": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         "extra.json: nested deeper than 64 levels"},
+        {R"({"fr": {"Play": "Jouer", "Level": 3}})", "extra.json: fr.Level: expected string, got int"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
