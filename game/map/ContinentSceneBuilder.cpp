@@ -316,7 +316,7 @@ CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene*
         GameObject* building = Child(object, "Building");
         city->BuildingTransform = building->GetTransform();
         // The player's city skin replaces this first picture when the city view takes the city up.
-        std::shared_ptr<engine::Sprite> picture;
+        std::shared_ptr<engine::Sprite> picture = engine::SpriteCatalogue::Placeholder();
         if (s.BuildingSkin != nullptr)
             if (const std::string name = s.BuildingSkin->GetCityGradeSprite(city->SetColor, city->SpriteSetNum, 0); !name.empty())
                 picture = engine::SpriteCatalogue::Get(name);

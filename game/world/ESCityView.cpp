@@ -82,8 +82,9 @@ void ESCityView::SetBuildingSprite(CCity& city, int gradeIndex) {
     const CitySkin* skin = _skinsConf->FindCitySkin(_mData->CurrentCitySkinId.Value());
     if (skin == nullptr) return;
     const std::string name = skin->GetCityGradeSprite(city.SetColor, city.SpriteSetNum, gradeIndex);
-    if (name.empty()) return; // logged by the skin
-    renderer->SetSprite(engine::SpriteCatalogue::Get(name));
+    if (!name.empty()) renderer->SetSprite(engine::SpriteCatalogue::Get(name));
+    // The skin logged the gap; a building that never had a picture shows the placeholder, not a blank square.
+    else if (renderer->GetSprite() == nullptr) renderer->SetSprite(engine::SpriteCatalogue::Placeholder());
 }
 
 void ESCityView::OnEntityRegistered(tessmark::Entity* entity) {
