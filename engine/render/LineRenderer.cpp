@@ -72,7 +72,7 @@ void LineRenderer::Draw(const RenderContext& context, DrawList& list) {
 
     // No texture: a flat colour, drawn untextured.
     const Material* material = SharedMaterial.get();
-    const Texture* texture = TextureRef                               ? TextureRef.get()
+    const Texture* texture = TextureRef                                     ? TextureRef.get()
                              : material != nullptr && material->MainTexture ? material->MainTexture.get()
                                                                             : nullptr;
     const Color tint = material != nullptr ? material->GetColor() : Color::White();

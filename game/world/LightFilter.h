@@ -29,7 +29,8 @@ public:
         const size_t count = _entities.size();
         for (size_t i = 0; i < count; ++i) {
             const int entity = _entities[i];
-            if (_pendingFlags[static_cast<size_t>(entity)] == 0) visit(entity);
+            // Nothing is pending in the common case: the flags are read only once something is.
+            if (_pending.empty() || _pendingFlags[static_cast<size_t>(entity)] == 0) visit(entity);
         }
         if (--_locks == 0 && !_pending.empty()) ApplyPending();
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Replaces the global allocation functions of a test program with ones that count, so a test can
 // prove that a steady frame allocates nothing. Include it in exactly one source file per test
-// program: the replacements are program-wide definitions. The program's other files that read the
-// count define TESSMARK_ALLOCATION_COUNT_ONLY before including it.
+// program: the replacements are program-wide definitions. Other files of the same program that read
+// the count define TESSMARK_READ_ALLOCATION_COUNT_ONLY before including it.
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -15,8 +15,7 @@ inline std::atomic<long> gAllocationCount{0};
 inline long AllocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
 } // namespace engine::test
 
-#ifndef TESSMARK_ALLOCATION_COUNT_ONLY
-
+#ifndef TESSMARK_READ_ALLOCATION_COUNT_ONLY
 void* operator new(std::size_t size) {
     engine::test::gAllocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;

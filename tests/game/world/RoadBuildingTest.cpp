@@ -1,14 +1,16 @@
 // Road building by drag in the real game: the start continent launched by the game, the player's
 // drags as SDL mouse and finger events.
 #include "engine/input/PointerEventData.h"
+#include "engine/core/Object.h"
 #include "framework/ui/UIM.h"
+#include "game/save/RoadSaveData.h"
 #include "framework/utilities/TaskExtension.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/services/MAds.h"
 #include "platform/ads/RewardedAds.h"
 #include "tests/game/world/PlayFixture.h"
-// The counting allocation functions themselves are defined in MFastWorldTest.cpp.
-#define TESSMARK_ALLOCATION_COUNT_ONLY
+// The counting allocator is installed by another file of this test program.
+#define TESSMARK_READ_ALLOCATION_COUNT_ONLY
 #include "tests/support/CountAllocations.h"
 
 namespace game::test {
@@ -166,6 +168,57 @@ TEST_F(RoadDrag, ADragEventAllocatesNothingOnceWarm) {
     for (int i = 0; i < 10; ++i) roads->BindDrag(pointer, *A);
     EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     MouseUp(ScreenOf(B));
+}
+
+TEST_F(RoadDrag, APairTheBuilderRefusesIsGivenBackAndItsCitiesKeepTheirGrades) {
+    // B and C stand in a line with A; the record already holds B-C without a road on the map.
+    B->GetTransform()->SetPosition((A->GetTransform()->GetPosition() + C->GetTransform()->GetPosition()) * 0.5f);
+    Data->CCData->RoadsData.push_back(RoadSaveData(1, B->UniqueID, C->UniqueID));
+    App.Step();
+    const double ab = Price(A, B);
+    const double before = Money();
+    MouseDrag({ScreenOf(A), ScreenOf(C)});
+    EXPECT_NEAR(Money(), before - ab, 1e-9) << "only the road that stands is paid";
+    EXPECT_EQ(RoadCount(A), 1);
+    EXPECT_EQ(RoadCount(C), 0);
+    EXPECT_EQ(C->Grade.Value(), 0);
+    EXPECT_EQ(B->Grade.Value(), 1);
+    EXPECT_EQ(Data->CCData->ConnectedCitiesCount, 2);
+}
+
+TEST_F(RoadDrag, ADragFromACityTheCastCannotMeetIsABlockedPath) {
+    // Neither end has a collider the line cast could meet.
+    A->ClickCollider->SetEnabled(false);
+    B->ClickCollider->SetEnabled(false);
+    App.Step();
+    engine::PointerEventData pointer;
+    pointer.Position = ScreenOf(B);
+    ESRoadBuilding* roads = Roads();
+    roads->BindBeginDrag(pointer, *A);
+    roads->BindSelectCity(*B);
+    roads->BindDrag(pointer, *A);
+    EXPECT_TRUE(roads->RoadIsBlocked());
+    EXPECT_EQ(roads->HitSize(), 0);
+    const double before = Money();
+    roads->BindEndDrag(*A);
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(RoadCount(A), 0);
+}
+
+TEST_F(RoadDrag, WithoutSelectionLinesItSaysSoAndDragsBuildNothing) {
+    ESRoadBuilding* roads = Roads();
+    engine::GameObject* object = roads->GetGameObject();
+    while (object->GetChildCount() > 0) engine::Object::DestroyImmediate(object->GetChild(0));
+    App.ClearLogs();
+    object->SetActive(false);
+    object->SetActive(true);
+    App.StepFrames(3);
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "no selection lines"));
+    EXPECT_EQ(roads->SelectionLineCount(), 0u);
+    const double before = Money();
+    MouseDrag({ScreenOf(A), ScreenOf(B)});
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(RoadCount(A), 0);
 }
 
 } // namespace
