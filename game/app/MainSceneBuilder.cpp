@@ -49,6 +49,7 @@
 #include "game/world/ESCarSpawn.h"
 #include "game/world/ESCityClick.h"
 #include "game/world/ESCityData.h"
+#include "game/world/ESRoadClick.h"
 #include "game/world/ESCityView.h"
 #include "game/world/SpriteQuadMesh.h"
 #include "game/world/ESRoadBehaviour.h"
@@ -227,6 +228,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESCityData>();
     systems->AddComponent<ESCityView>();
     systems->AddComponent<ESCityClick>();
+    systems->AddComponent<ESRoadClick>();
     systems->AddComponent<ESContinentBehaviour>();
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();
