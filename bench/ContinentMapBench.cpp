@@ -26,13 +26,13 @@ void BM_ContinentMapLoadLargest(benchmark::State& state) {
     std::size_t bytes = 0;
     std::size_t cities = 0;
     for (auto _ : state) {
-        std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadText(text, path.filename().string());
+        std::optional<game::ValidContinentMap> map = game::ContinentMapLoader::LoadText(text, path.filename().string());
         if (!map) {
             state.SkipWithError("the largest continent does not load");
             return;
         }
-        bytes = map->MemoryBytes();
-        cities = map->Cities.size();
+        bytes = map->Map().MemoryBytes();
+        cities = map->Map().Cities.size();
         benchmark::DoNotOptimize(map);
     }
     state.counters["cities"] = static_cast<double>(cities);
@@ -45,14 +45,14 @@ BENCHMARK(BM_ContinentMapLoadLargest)->Unit(benchmark::kMillisecond);
 // Validation alone, the share of loading the generator also pays per attempt.
 void BM_ContinentMapValidateLargest(benchmark::State& state) {
     const std::filesystem::path path = bench::LargestContinentFile();
-    std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(path);
+    std::optional<game::ValidContinentMap> map = game::ContinentMapLoader::LoadFile(path);
     if (!map) {
         state.SkipWithError("the largest continent does not load");
         return;
     }
     const game::ContinentMapValidator validator;
     for (auto _ : state) {
-        std::vector<std::string> problems = validator.Validate(*map);
+        std::vector<std::string> problems = validator.Validate(map->Map());
         benchmark::DoNotOptimize(problems);
     }
 }

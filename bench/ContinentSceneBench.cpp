@@ -44,8 +44,8 @@ void BM_ContinentSceneLoadAndBuildLargest(benchmark::State& state) {
     std::size_t heap = 0, objects = 0, textures = 0, renderers = 0, colliders = 0, cities = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
-        std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(file);
-        game::CContinent* continent = map ? builder.Build(*map, nullptr, nullptr, file.filename().string()) : nullptr;
+        std::optional<game::ValidContinentMap> map = game::ContinentMapLoader::LoadFile(file);
+        game::CContinent* continent = map ? builder.Build(*map) : nullptr;
         if (continent == nullptr) {
             state.SkipWithError("the largest continent does not build");
             return;
@@ -77,7 +77,7 @@ void BM_ContinentSceneShowAndHideMapLargest(benchmark::State& state) {
     engine::test::TestApp app;
     const std::filesystem::path file = bench::LargestContinentFile();
     game::ContinentSceneBuilder builder;
-    std::optional<game::ContinentMap> map = game::ContinentMapLoader::LoadFile(file);
+    std::optional<game::ValidContinentMap> map = game::ContinentMapLoader::LoadFile(file);
     game::CContinent* continent = map ? builder.Build(*map) : nullptr;
     if (continent == nullptr) {
         state.SkipWithError("the largest continent does not build");

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -68,9 +69,12 @@ protected:
         if (N % 10 == 0) return {TypeKey::Of<CBenchToggle>()};
         return {};
     }
+    // A per-entity read of the world's data: the members' ids and a table indexed by them.
     void OnSystemUpdate() override {
-        const EcsReadOnlyList<Entity*>& entities = AffectedEntities();
-        for (int i = 0; i < entities.Count(); ++i) Touched += entities[i]->NeedToUpdateRegistration ? 0 : 1;
+        const std::vector<uint8_t>& flags = Entity::NeedToUpdateRegistrationById();
+        long long touched = 0;
+        for (int id : AffectedEntityIds()) touched += flags[static_cast<size_t>(id)] != 0 ? 0 : 1;
+        Touched += touched;
     }
     void OnEntityRegistered(Entity* entity) override { benchmark::DoNotOptimize(entity); }
     void OnEntityUnregistered(Entity* entity) override { benchmark::DoNotOptimize(entity); }
@@ -114,6 +118,24 @@ void BM_EcsWorldFrame50Systems10kEntities(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EcsWorldFrame50Systems10kEntities)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same 50 walks written by hand over plain arrays: each system's member ids, copied
+// from its set, and the same table of flags.
+void BM_BaselineEntityWalks50Systems10kEntities(benchmark::State& state) {
+    BenchWorld bench;
+    std::vector<std::vector<int>> sets;
+    for (tessmark::BaseSystem* system : EcsWorld::Instance()->ActiveSystems())
+        if (auto* entitySystem = dynamic_cast<OnEntitySystem*>(system)) sets.push_back(entitySystem->AffectedEntityIds());
+    std::vector<uint8_t> flags = Entity::NeedToUpdateRegistrationById();
+    long long touched = 0;
+    for (auto _ : state) {
+        for (const std::vector<int>& ids : sets)
+            for (int id : ids) touched += flags[static_cast<size_t>(id)] != 0 ? 0 : 1;
+        benchmark::DoNotOptimize(touched);
+    }
+    state.counters["sets"] = static_cast<double>(sets.size());
+}
+BENCHMARK(BM_BaselineEntityWalks50Systems10kEntities)->Unit(benchmark::kMicrosecond);
 
 // The late step after 1,000 entities changed a component: re-match against 50 archetypes and
 // deliver the calls. The toggles themselves are outside the timing.

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -44,6 +45,38 @@ void BM_Linecast1000Colliders(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Linecast1000Colliders);
+
+// Baseline: a brute-force loop over plain arrays holding the same colliders' world bounds, testing
+// the same line against every one of them (bounds only, no exact shape test).
+void BM_BaselineBruteForceBounds1000(benchmark::State& state) {
+    engine::test::TestApp app;
+    BuildGrid();
+    std::vector<float> xMin, yMin, xMax, yMax;
+    for (engine::Collider2D* collider : engine::Physics2D::Colliders()) {
+        engine::Rect bounds = collider->GetBounds();
+        xMin.push_back(bounds.XMin());
+        yMin.push_back(bounds.YMin());
+        xMax.push_back(bounds.XMax());
+        yMax.push_back(bounds.YMax());
+    }
+    const float ox = -1.0f, oy = -1.0f, dx = 41.0f, dy = 26.0f; // the line above, t in [0, 1]
+    const float ix = 1.0f / dx, iy = 1.0f / dy;
+    int met = 0;
+    for (auto _ : state) {
+        met = 0;
+        for (size_t i = 0; i < xMin.size(); ++i) {
+            float tx0 = (xMin[i] - ox) * ix, tx1 = (xMax[i] - ox) * ix;
+            float ty0 = (yMin[i] - oy) * iy, ty1 = (yMax[i] - oy) * iy;
+            float enter = std::max({0.0f, std::min(tx0, tx1), std::min(ty0, ty1)});
+            float leave = std::min({1.0f, std::max(tx0, tx1), std::max(ty0, ty1)});
+            met += enter <= leave ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(met);
+    }
+    state.counters["bounds_met"] = met;
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_BaselineBruteForceBounds1000);
 
 // A pointer ray from a camera at z -20 down onto the grid, as the event system sends each touch.
 void BM_Ray3D1000Colliders(benchmark::State& state) {

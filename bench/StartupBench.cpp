@@ -79,9 +79,9 @@ struct LargestContinent {
     LargestContinent() {
         engine::SceneManager::RegisterScene("Bench", [this](engine::Scene& scene) {
             auto maps = game::ContinentMapLoader::LoadFolder(game::ConfigAssets::AssetsFolder() / "continents");
-            const game::ContinentMap* largest = nullptr;
-            for (const game::ContinentMap& map : maps.Maps)
-                if (largest == nullptr || map.Counts.Cities > largest->Counts.Cities) largest = &map;
+            const game::ValidContinentMap* largest = nullptr;
+            for (const game::ValidContinentMap& map : maps.Maps)
+                if (largest == nullptr || map->Counts.Cities > (*largest)->Counts.Cities) largest = &map;
             if (largest != nullptr) Continent = game::ContinentSceneBuilder().Build(*largest, &scene);
             Data = engine::GameObject::Create("MData", &scene)->AddComponent<game::MData>();
         });

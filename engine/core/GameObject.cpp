@@ -154,6 +154,7 @@ void GameObject::SetParent(GameObject* parent) {
     bool wasActive = IsActiveInHierarchy();
     std::unique_ptr<GameObject> owned = DetachFromOwner();
     if (!owned) return;
+    ++Transform::_changeCount; // the world pose follows the new parent
     _parent = parent;
     if (parent != nullptr) {
         if (parent->_scene != _scene) SetSceneRecursive(parent->_scene);

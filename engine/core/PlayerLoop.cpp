@@ -92,20 +92,30 @@ static void Compact(size_t slot) {
         state.startBatch.clear();
     }
 
-    static void RunList(size_t slot) {
+    // One list's callbacks. The slot is a template argument, so each loop calls one virtual
+    // function with no switch, and the components a few places ahead are fetched while the current
+    // one runs: they sit wherever their objects were allocated, and the call needs each one's first
+    // cache lines (its vtable pointer, the flags read here).
+    template <size_t slot>
+    static void RunList() {
         LoopState& state = State();
         auto& list = state.lists[slot];
         const size_t count = list.size();
+        constexpr size_t kAhead = 16;
         for (size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) {
+                if (const char* ahead = reinterpret_cast<const char*>(list[i + kAhead])) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(ahead + 64);
+                }
+            }
             Component* component = list[i];
             if (component == nullptr || !component->_started) continue;
-            switch (slot) {
-            case Component::kUpdate: component->Update(); break;
-            case Component::kFixedUpdate: component->FixedUpdate(); break;
-            default: component->LateUpdate(); break;
-            }
+            if constexpr (slot == Component::kUpdate) component->Update();
+            else if constexpr (slot == Component::kFixedUpdate) component->FixedUpdate();
+            else component->LateUpdate();
             // The base callback clears the flag: this type does not use the callback, stop calling it.
-            if (list[i] == component && !component->_overrides[slot]) {
+            if (!component->_overrides[slot] && list[i] == component) {
                 list[i] = nullptr;
                 component->_loopIndex[slot] = -1;
                 state.listHoles[slot] = true;
@@ -201,15 +211,15 @@ void PlayerLoop::RunFrame() {
         Time::_inFixedStep = true;
         PlayerLoopAccess::RunStarts();
         RunCallbacks(LoopTiming::FixedUpdate);
-        PlayerLoopAccess::RunList(Component::kFixedUpdate);
+        PlayerLoopAccess::RunList<Component::kFixedUpdate>();
         Time::_inFixedStep = false;
     }
 
     PlayerLoopAccess::RunStarts();
     RunCallbacks(LoopTiming::Update);
-    PlayerLoopAccess::RunList(Component::kUpdate);
+    PlayerLoopAccess::RunList<Component::kUpdate>();
 
-    PlayerLoopAccess::RunList(Component::kLateUpdate);
+    PlayerLoopAccess::RunList<Component::kLateUpdate>();
     RunCallbacks(LoopTiming::LateUpdate);
 
     RunCallbacks(LoopTiming::Render);

@@ -62,9 +62,17 @@ public:
 
     // Changes whenever this object's world matrix changes (renderers key caches on it).
     uint64_t GetWorldVersion() const;
+    // Rises whenever any object's local pose or parent changes: a cache built over many objects'
+    // world poses (the physics broad phase) holds while it has not risen, without reading them all.
+    static uint64_t ChangeCount() { return _changeCount; }
 
 private:
-    void MarkDirty() { _dirty = true; }
+    friend class GameObject;
+    void MarkDirty() {
+        _dirty = true;
+        ++_changeCount;
+    }
+    static inline uint64_t _changeCount = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -20,37 +20,6 @@ Matrix4x4 Matrix4x4::Scale(Vector3 s) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
-    q = q.Normalized();
-    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    Matrix4x4 r;
-    r.m[0][0] = 1 - 2 * (yy + zz);
-    r.m[0][1] = 2 * (xy + wz);
-    r.m[0][2] = 2 * (xz - wy);
-    r.m[1][0] = 2 * (xy - wz);
-    r.m[1][1] = 1 - 2 * (xx + zz);
-    r.m[1][2] = 2 * (yz + wx);
-    r.m[2][0] = 2 * (xz + wy);
-    r.m[2][1] = 2 * (yz - wx);
-    r.m[2][2] = 1 - 2 * (xx + yy);
-    return r;
-}
-
-Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    Matrix4x4 r = Rotate(rotation);
-    for (int row = 0; row < 3; ++row) {
-        r.m[0][row] *= scale.x;
-        r.m[1][row] *= scale.y;
-        r.m[2][row] *= scale.z;
-    }
-    r.m[3][0] = position.x;
-    r.m[3][1] = position.y;
-    r.m[3][2] = position.z;
-    return r;
-}
-
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Matrix4x4 r;
     r.m[0][0] = 2.0f / (right - left);

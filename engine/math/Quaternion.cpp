@@ -6,18 +6,32 @@
 
 namespace engine {
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.Normalized();
+namespace {
+// Half the angle's sine and cosine: the rotation about one axis.
+void HalfAngle(float degrees, float& sine, float& cosine) {
     float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    sine = std::sin(half);
+    cosine = std::cos(half);
+}
+} // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    // A unit axis (about z, mostly, on this map) needs no square root.
+    Vector3 n = axis.SqrMagnitude() == 1.0f ? axis : axis.Normalized();
+    float s = 0.0f, c = 1.0f;
+    HalfAngle(degrees, s, c);
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-    Quaternion qx = AngleAxis(xDegrees, {1, 0, 0});
-    Quaternion qy = AngleAxis(yDegrees, {0, 1, 0});
-    Quaternion qz = AngleAxis(zDegrees, {0, 0, 1});
-    return qy * qx * qz;
+    float sz = 0.0f, cz = 1.0f;
+    HalfAngle(zDegrees, sz, cz);
+    // About z alone (every map object): the other two factors are exactly the identity.
+    if (xDegrees == 0.0f && yDegrees == 0.0f) return {0.0f, 0.0f, sz, cz};
+    float sx = 0.0f, cx = 1.0f, sy = 0.0f, cy = 1.0f;
+    HalfAngle(xDegrees, sx, cx);
+    HalfAngle(yDegrees, sy, cy);
+    return Quaternion{0.0f, sy, 0.0f, cy} * Quaternion{sx, 0.0f, 0.0f, cx} * Quaternion{0.0f, 0.0f, sz, cz};
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -60,12 +60,12 @@ float SqrDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 // A circle of radius r swept along the ray against one edge: the capsule around the edge.
 // Keeps the nearest contact in bestT / point / normal.
-void SweepEdge(Vector2 origin, Vector2 direction, float r, Vector2 a, Vector2 b, float& bestT, Vector2& point,
+template <class Edge>
+void SweepEdge(Vector2 origin, Vector2 direction, float r, const Edge& edge, float& bestT, Vector2& point,
                Vector2& normal) {
-    Vector2 edge = b - a;
-    float length = edge.Magnitude();
-    if (length <= 0.0f) return;
-    Vector2 n{-edge.y / length, edge.x / length};
+    if (!edge.HasLength) return;
+    const Vector2 a = edge.A, b = edge.B;
+    Vector2 n = edge.Normal;
     if (Vector2::Dot(n, direction) > 0.0f) n = -n; // the face the ray comes at
     float t = 0.0f;
     Vector2 shift = n * r;
@@ -110,6 +110,11 @@ bool RayHitsBounds(const Rect& bounds, Vector2 origin, Vector2 direction, float 
 
 void Collider2D::OnEnable() { Physics2D::Register(this); }
 
+void Collider2D::MarkShapeDirty() {
+    _shapeDirty = true;
+    Physics2D::ShapeChanged();
+}
+
 void Collider2D::OnDisable() { Physics2D::Unregister(this); }
 
 const Collider2D::WorldShape& Collider2D::Shape() const {
@@ -132,10 +137,24 @@ const Collider2D::WorldShape& Collider2D::Shape() const {
         }
         _bounds = Rect::MinMax(lo, hi);
     }
+    _edges.clear();
+    if (!_shape.IsCircle) {
+        for (size_t i = 0; i < _shape.Points.size(); ++i) {
+            Edge edge{_shape.Points[i], _shape.Points[(i + 1) % _shape.Points.size()], {}, false};
+            Vector2 along = edge.B - edge.A;
+            float length = along.Magnitude();
+            if (length > 0.0f) edge = {edge.A, edge.B, {-along.y / length, along.x / length}, true};
+            _edges.push_back(edge);
+        }
+    }
     _z = world.GetPosition().z;
     _builtVersion = version;
     _shapeDirty = false;
     return _shape;
+}
+
+bool Collider2D::BoundsMeet(Vector2 origin, Vector2 direction, float radius, float maxDistance) const {
+    return RayHitsBounds(_bounds, origin, direction, radius, maxDistance);
 }
 
 Rect Collider2D::GetBounds() const {
@@ -149,22 +168,35 @@ float Collider2D::WorldZ() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    const WorldShape& shape = Shape();
+    Shape();
+    return OverlapShape(point);
+}
+
+bool Collider2D::OverlapShape(Vector2 point) const {
+    const WorldShape& shape = _shape;
     if (shape.IsCircle) return (point - shape.Center).SqrMagnitude() <= shape.Radius * shape.Radius;
     return shape.Points.size() >= 3 && _bounds.Contains(point) && PointInPolygon(shape.Points, point);
 }
 
 bool Collider2D::Cast(Vector2 origin, Vector2 direction, float radius, float maxDistance, ColliderCast& out) const {
-    const WorldShape& shape = Shape();
+    Shape();
+    return CastShape(origin, direction, radius, maxDistance, out);
+}
+
+bool Collider2D::CastShape(Vector2 origin, Vector2 direction, float radius, float maxDistance, ColliderCast& out) const {
+    return BoundsMeet(origin, direction, radius, maxDistance) && CastPastBounds(origin, direction, radius, maxDistance, out);
+}
+
+bool Collider2D::CastPastBounds(Vector2 origin, Vector2 direction, float radius, float maxDistance, ColliderCast& out) const {
+    const WorldShape& shape = _shape;
     if (!shape.IsCircle && shape.Points.size() < 3) return false;
-    if (!RayHitsBounds(_bounds, origin, direction, radius, maxDistance)) return false;
 
     bool startsInside = false;
     if (shape.IsCircle) {
         float reach = shape.Radius + radius;
         startsInside = (origin - shape.Center).SqrMagnitude() < reach * reach;
     } else {
-        startsInside = PointInPolygon(shape.Points, origin);
+        startsInside = _bounds.Contains(origin) && PointInPolygon(shape.Points, origin);
         for (size_t i = 0; !startsInside && radius > 0.0f && i < shape.Points.size(); ++i)
             startsInside = SqrDistanceToSegment(origin, shape.Points[i], shape.Points[(i + 1) % shape.Points.size()]) <
                            radius * radius;
@@ -185,9 +217,7 @@ bool Collider2D::Cast(Vector2 origin, Vector2 direction, float radius, float max
             point = shape.Center + normal * shape.Radius;
         }
     } else {
-        for (size_t i = 0; i < shape.Points.size(); ++i)
-            SweepEdge(origin, direction, radius, shape.Points[i], shape.Points[(i + 1) % shape.Points.size()], bestT,
-                      point, normal);
+        for (const Edge& edge : _edges) SweepEdge(origin, direction, radius, edge, bestT, point, normal);
     }
     if (!std::isfinite(bestT) || bestT > maxDistance) return false;
     out = {bestT, point, normal};

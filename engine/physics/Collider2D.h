@@ -4,13 +4,15 @@
 // and scale, and lying in the plane z = the Transform's world z (for 3-D rays from the camera).
 // Enabled colliders on active objects are in Physics2D's registry; others are never hit.
 // The world shape is cached and rebuilt only when the Transform's world matrix or the shape
-// changes, so queries over still colliders allocate nothing.
+// changes, so queries over still colliders allocate nothing. Queries find their candidates
+// through Physics2D's broad phase, which files each collider by those cached bounds.
 // Subclasses describe their shape in BuildWorldShape and call MarkShapeDirty when it changes.
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,20 +56,46 @@ protected:
         std::vector<Vector2> Points;
     };
     virtual void BuildWorldShape(const Matrix4x4& localToWorld, Vector3 lossyScale, WorldShape& shape) const = 0;
-    void MarkShapeDirty() { _shapeDirty = true; }
+    void MarkShapeDirty();
 
 private:
     friend class Physics2D;
+    friend class Physics;
+    friend class ColliderGrid;
     const WorldShape& Shape() const;
+    // The tests on the cached shape, for queries that brought every shape up to date first.
+    bool OverlapShape(Vector2 point) const;
+    bool CastShape(Vector2 origin, Vector2 direction, float radius, float maxDistance, ColliderCast& out) const;
+
+    // A polygon's edge from a point to the next, with its unit normal, kept with the world shape
+    // so a cast does not take a square root per edge.
+    struct Edge {
+        Vector2 A;
+        Vector2 B;
+        Vector2 Normal;
+        bool HasLength = false;
+    };
+    // The bounds test alone: false when the cast cannot meet this collider.
+    bool BoundsMeet(Vector2 origin, Vector2 direction, float radius, float maxDistance) const;
+    // The rest of CastShape, for a caller that made the bounds test already.
+    bool CastPastBounds(Vector2 origin, Vector2 direction, float radius, float maxDistance, ColliderCast& out) const;
 
     Vector2 _offset;
     mutable WorldShape _shape;
+    mutable std::vector<Edge> _edges;
     mutable Rect _bounds;
     mutable float _z = 0.0f;
     mutable uint64_t _builtVersion = 0;
     mutable bool _shapeDirty = true;
     int _registryIndex = -1;
     uint64_t _enableOrder = 0;
+    // The broad phase's bookkeeping (ColliderGrid): where the collider is filed, with which bounds.
+    uint8_t _gridPlace = 0;
+    int _gridIndex = -1;
+    std::array<int, 2> _cellColumns{0, -1};
+    std::array<int, 2> _cellRows{0, -1};
+    Rect _filedBounds;
+    uint32_t _queryStamp = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -30,25 +32,36 @@ int Physics::Cast(const Ray& ray, float distance, uint32_t layerMask, std::vecto
     Vector3 direction = ray.Direction / length;
     // Under this the ray runs along the plane and crosses it nowhere in particular.
     if (std::fabs(direction.z) < 1e-6f) return 0;
-    for (Collider2D* collider : Physics2D::Colliders()) {
-        if (!Physics2D::IsQueried(collider, layerMask)) continue;
-        float t = (collider->WorldZ() - ray.Origin.z) / direction.z;
-        if (t < 0.0f || t > distance) continue;
-        if (nearestOnly && !results.empty() && !(t <= results[0].Distance)) continue;
+    ColliderGrid& grid = Physics2D::RefreshedGrid();
+    // The ray can only meet colliders where it crosses the slab of their planes: the broad phase
+    // is asked about that stretch of it, seen from above.
+    float tLow = (grid.MinZ() - ray.Origin.z) / direction.z;
+    float tHigh = (grid.MaxZ() - ray.Origin.z) / direction.z;
+    if (tLow > tHigh) std::swap(tLow, tHigh);
+    tLow = std::max(tLow, 0.0f);
+    tHigh = std::min(tHigh, distance);
+    if (!(tLow <= tHigh)) return 0;
+    const Vector2 from = (ray.Origin + direction * tLow).XY();
+    const Vector2 to = (ray.Origin + direction * tHigh).XY();
+    grid.ForEachAlong(from, to - from, 1.0f, 0.0f, [&](Collider2D* collider) {
+        if (!Physics2D::IsQueried(collider, layerMask)) return;
+        float t = (collider->_z - ray.Origin.z) / direction.z;
+        if (t < 0.0f || t > distance) return;
+        if (nearestOnly && !results.empty() && !(t <= results[0].Distance)) return;
         Vector3 point = ray.Origin + direction * t;
-        if (!collider->OverlapPoint(point.XY())) continue;
+        if (!collider->OverlapShape(point.XY())) return;
         RaycastHit hit{collider, point, {0.0f, 0.0f, direction.z > 0.0f ? -1.0f : 1.0f}, t};
         if (nearestOnly) {
             if (results.empty() || Before(hit, results[0])) {
                 results.clear();
                 results.push_back(hit);
             }
-            continue;
+            return;
         }
         results.push_back(hit);
         for (size_t i = results.size() - 1; i > 0 && Before(results[i], results[i - 1]); --i)
             std::swap(results[i], results[i - 1]);
-    }
+    });
     return static_cast<int>(results.size());
 }
 

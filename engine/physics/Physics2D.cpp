@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderGrid.h"
 
 #include <cmath>
 
@@ -14,6 +15,11 @@ constexpr LogCategory kLog{"Physics2D"};
 std::vector<Collider2D*>& Registry() {
     static std::vector<Collider2D*> colliders;
     return colliders;
+}
+
+ColliderGrid& Grid() {
+    static ColliderGrid grid;
+    return grid;
 }
 
 uint64_t nextEnableOrder = 1;
@@ -44,6 +50,15 @@ void Physics2D::Register(Collider2D* collider) {
     collider->_registryIndex = static_cast<int>(Registry().size());
     collider->_enableOrder = nextEnableOrder++;
     Registry().push_back(collider);
+    Grid().Add(collider);
+}
+
+void Physics2D::ShapeChanged() { Grid().MarkShapesChanged(); }
+
+ColliderGrid& Physics2D::RefreshedGrid() {
+    ColliderGrid& grid = Grid();
+    grid.Refresh(Registry());
+    return grid;
 }
 
 // Swap with the last: constant time, so unloading a big scene stays linear. The enabling order
@@ -56,6 +71,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     colliders[static_cast<size_t>(index)]->_registryIndex = index;
     colliders.pop_back();
     collider->_registryIndex = -1;
+    Grid().Remove(collider);
 }
 
 bool Physics2D::IsQueried(const Collider2D* collider, uint32_t layerMask) {
@@ -74,10 +90,12 @@ int Physics2D::Cast(Vector2 origin, Vector2 direction, float radius, float dista
     }
     direction = direction / length;
     ColliderCast cast;
-    for (Collider2D* collider : Registry()) {
-        if (!IsQueried(collider, layerMask)) continue;
+    // Hits are sorted as they come, so the order the broad phase offers candidates in never shows.
+    RefreshedGrid().ForEachAlong(origin, direction, distance, radius, [&](Collider2D* collider) {
         float reach = nearestOnly && !results.empty() ? results[0].Distance : distance;
-        if (!collider->Cast(origin, direction, radius, reach, cast)) continue;
+        // The bounds first: they sit in the collider, its layer behind a further pointer.
+        if (!collider->BoundsMeet(origin, direction, radius, reach) || !IsQueried(collider, layerMask)) return;
+        if (!collider->CastPastBounds(origin, direction, radius, reach, cast)) return;
         RaycastHit2D hit{collider, cast.Point, cast.Normal, origin + direction * cast.Distance, cast.Distance,
                          std::isfinite(distance) && distance > 0.0f ? cast.Distance / distance : 0.0f};
         if (!nearestOnly) {
@@ -86,7 +104,7 @@ int Physics2D::Cast(Vector2 origin, Vector2 direction, float radius, float dista
             results.clear();
             results.push_back(hit);
         }
-    }
+    });
     return static_cast<int>(results.size());
 }
 
@@ -114,9 +132,10 @@ int Physics2D::LinecastNonAlloc(Vector2 start, Vector2 end, std::vector<RaycastH
     // A zero-length line still finds what its point lies inside.
     if (!(length > 1e-8f)) {
         results.clear();
-        for (Collider2D* collider : Registry())
-            if (IsQueried(collider, layerMask) && collider->OverlapPoint(start))
+        RefreshedGrid().ForEachAlong(start, {}, 0.0f, 0.0f, [&](Collider2D* collider) {
+            if (IsQueried(collider, layerMask) && collider->OverlapShape(start))
                 InsertSorted(results, {collider, start, {}, start, 0.0f, 0.0f});
+        });
         return static_cast<int>(results.size());
     }
     int count = Cast(start, delta, 0.0f, length, layerMask, results, false);
@@ -143,21 +162,24 @@ int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 directio
 
 int Physics2D::OverlapPointNonAlloc(Vector2 point, std::vector<Collider2D*>& results, uint32_t layerMask) {
     results.clear();
-    for (Collider2D* collider : Registry()) {
-        if (!IsQueried(collider, layerMask) || !collider->OverlapPoint(point)) continue;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
+    RefreshedGrid().ForEachAlong(point, {}, 0.0f, 0.0f, [&](Collider2D* collider) {
+        if (!IsQueried(collider, layerMask) || !collider->OverlapShape(point)) return;
         results.push_back(collider);
         for (size_t i = results.size() - 1; i > 0 && EnableOrder(results[i]) < EnableOrder(results[i - 1]); --i)
             std::swap(results[i], results[i - 1]);
-    }
+    });
     return static_cast<int>(results.size());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
     Collider2D* first = nullptr;
-    for (Collider2D* collider : Registry())
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
+    RefreshedGrid().ForEachAlong(point, {}, 0.0f, 0.0f, [&](Collider2D* collider) {
         if ((first == nullptr || EnableOrder(collider) < EnableOrder(first)) && IsQueried(collider, layerMask) &&
-            collider->OverlapPoint(point))
+            collider->OverlapShape(point))
             first = collider;
+    });
     return first;
 }
 

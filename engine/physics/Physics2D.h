@@ -5,7 +5,7 @@
 // a point. Only enabled colliders on active objects whose layer is in the mask are seen.
 // The ...NonAlloc forms fill a caller's vector and reuse its storage: per-frame code (the event
 // system's pointer queries) uses them so an idle frame allocates nothing.
-// The work is a linear scan with a bounds test first, which is plenty for a few thousand colliders.
+// A broad phase (ColliderGrid) picks the colliders near a query's path; each is then tested exactly.
 // Main thread only. Do not enable or disable colliders from inside a query's result loop and then
 // read the results' colliders without a Handle: a destroyed collider's pointer dies at frame end.
 #include "engine/math/Vector.h"
@@ -19,6 +19,7 @@
 namespace engine {
 
 class Collider2D;
+class ColliderGrid;
 
 class Physics2D {
 public:
@@ -63,8 +64,12 @@ public:
 
 private:
     friend class Collider2D;
+    friend class Physics;
     static void Register(Collider2D* collider);
     static void Unregister(Collider2D* collider);
+    static void ShapeChanged();
+    // The broad phase, brought up to date with every collider's place.
+    static ColliderGrid& RefreshedGrid();
     static int Cast(Vector2 origin, Vector2 direction, float radius, float distance, uint32_t layerMask,
                     std::vector<RaycastHit2D>& results, bool nearestOnly);
 };

@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
+#include "engine/render/ShapeSprites.h"
+
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
@@ -206,6 +208,9 @@ void RenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, 
         _stats.Triangles += count / 3;
         return;
     }
+    // SDL's software renderer makes a temporary surface for every untextured geometry call, so a
+    // flat colour is drawn through the white texture: a steady frame then allocates nothing.
+    if (texture == nullptr) texture = ShapeSprites::White().get();
     SDL_Texture* native = texture != nullptr ? texture->Native(_renderer, _id) : nullptr;
     // Blending an opaque colour gives the colour itself, and SDL's software renderer blends a
     // triangle through a temporary surface: opaque untextured triangles are written directly.

@@ -19,7 +19,64 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) 
 
 Vector2 SpriteRenderer::LocalSize() const { return SpriteRef ? SpriteRef->WorldSize() : Vector2{1.0f, 1.0f}; }
 
+namespace {
+uint8_t Multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+bool OffTarget(const Vertex* corners, size_t count, const RenderContext& context) {
+    float minX = corners[0].Position.x, maxX = minX, minY = corners[0].Position.y, maxY = minY;
+    for (size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, corners[i].Position.x);
+        maxX = std::max(maxX, corners[i].Position.x);
+        minY = std::min(minY, corners[i].Position.y);
+        maxY = std::max(maxY, corners[i].Position.y);
+    }
+    return maxX < context.DeviceBounds.x || minX > context.DeviceBounds.x + context.DeviceBounds.width ||
+           maxY < context.DeviceBounds.y || minY > context.DeviceBounds.y + context.DeviceBounds.height;
+}
+} // namespace
+
+void SpriteRenderer::DrawMesh(const SpriteMesh& mesh, const RenderContext& context, DrawList& list) {
+    if (mesh.Indices.empty()) return;
+    const Matrix4x4 toDevice = context.WorldToDevice * GetTransform()->LocalToWorldMatrix();
+    const float fx = FlipX ? -1.0f : 1.0f, fy = FlipY ? -1.0f : 1.0f;
+    const Rect b = SpriteRef->MeshBounds();
+    Vertex bounds[4];
+    const Vector2 corners[4] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
+    for (int i = 0; i < 4; ++i) bounds[i].Position = toDevice.MultiplyPoint3x4({corners[i].x * fx, corners[i].y * fy, 0}).XY();
+    if (OffTarget(bounds, 4, context)) return;
+
+    const Color32 tint = Tint.ToColor32();
+    _meshVertices.resize(mesh.Vertices.size());
+    for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        const Color32 c = mesh.Colors[i];
+        _meshVertices[i] = {toDevice.MultiplyPoint3x4({mesh.Vertices[i].x * fx, mesh.Vertices[i].y * fy, 0}).XY(),
+                            {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b), Multiply(c.a, tint.a)},
+                            mesh.Uv[i]};
+    }
+    list.SetTexture(SpriteRef->GetTexture() ? SpriteRef->GetTexture().get() : nullptr);
+    list.SetBlendMode(BlendMode::Blend);
+    if (MaskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+        SpriteMask* mask = _mask.Get();
+        if (mask != nullptr && mask->IsActiveAndEnabled()) {
+            for (size_t t = 0; t + 2 < mesh.Indices.size(); t += 3) {
+                const Vertex triangle[3] = {_meshVertices[static_cast<size_t>(mesh.Indices[t])],
+                                            _meshVertices[static_cast<size_t>(mesh.Indices[t + 1])],
+                                            _meshVertices[static_cast<size_t>(mesh.Indices[t + 2])]};
+                DrawMasked(*mask, context, triangle, 3, list);
+            }
+            return;
+        }
+    }
+    DrawList::Span span = list.Reserve(static_cast<int>(_meshVertices.size()), static_cast<int>(mesh.Indices.size()));
+    std::copy(_meshVertices.begin(), _meshVertices.end(), span.Vertices);
+    for (size_t i = 0; i < mesh.Indices.size(); ++i) span.Indices[i] = span.BaseVertex + mesh.Indices[i];
+}
+
 void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
+    if (SpriteRef && SpriteRef->Mesh() != nullptr) {
+        DrawMesh(*SpriteRef->Mesh(), context, list);
+        return;
+    }
     Vector2 size = LocalSize();
     Vector2 pivot = SpriteRef ? SpriteRef->GetPivot() : Vector2{0.5f, 0.5f};
     Rect uv = SpriteRef ? SpriteRef->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
@@ -60,7 +117,7 @@ void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
     if (MaskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         SpriteMask* mask = _mask.Get();
         if (mask != nullptr && mask->IsActiveAndEnabled()) {
-            DrawMasked(*mask, context, quad, list);
+            DrawMasked(*mask, context, quad, 4, list);
             return;
         }
     }
@@ -70,7 +127,7 @@ void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
     for (int i = 0; i < 6; ++i) span.Indices[i] = span.BaseVertex + order[i];
 }
 
-void SpriteRenderer::DrawMasked(const SpriteMask& mask, const RenderContext& context, const Vertex (&quad)[4],
+void SpriteRenderer::DrawMasked(const SpriteMask& mask, const RenderContext& context, const Vertex* polygon, size_t corners,
                                 DrawList& list) {
     mask.WorldPolygon(_maskPolygon);
     for (Vector2& p : _maskPolygon) p = context.WorldToDevice.MultiplyPoint3x4(Vector3(p, 0.0f)).XY();
@@ -82,7 +139,7 @@ void SpriteRenderer::DrawMasked(const SpriteMask& mask, const RenderContext& con
     float side = area >= 0.0f ? 1.0f : -1.0f;
 
     // Sutherland-Hodgman: cut the quad by each edge of the convex mask in turn.
-    _clipIn.assign(std::begin(quad), std::end(quad));
+    _clipIn.assign(polygon, polygon + corners);
     for (size_t e = 0; e < n && !_clipIn.empty(); ++e) {
         Vector2 a = _maskPolygon[e], b = _maskPolygon[(e + 1) % n];
         _clipOut.clear();

@@ -37,13 +37,15 @@ public:
     void Draw(const RenderContext& context, DrawList& list) override;
 
 private:
-    void DrawMasked(const SpriteMask& mask, const RenderContext& context, const Vertex (&quad)[4], DrawList& list);
+    void DrawMasked(const SpriteMask& mask, const RenderContext& context, const Vertex* polygon, size_t corners, DrawList& list);
+    void DrawMesh(const SpriteMesh& mesh, const RenderContext& context, DrawList& list);
 
     Handle<SpriteMask> _mask;
     // Scratch for cutting the quad to a mask, kept so a masked sprite does not allocate each frame.
     std::vector<Vector2> _maskPolygon;
     std::vector<Vertex> _clipIn;
     std::vector<Vertex> _clipOut;
+    std::vector<Vertex> _meshVertices;
 };
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWorldRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -40,10 +43,32 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
 void Canvas::SetSortingOrder(int order) {
     if (order == _sortingOrder) return;
     _sortingOrder = order;
+    if (CanvasWorldRenderer* renderer = _worldRenderer.Get()) renderer->SortingOrder = order;
     if (_passId != 0) {
         RemovePass();
         AddPass();
     }
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode == _mode) return;
+    bool attached = IsActiveAndEnabled();
+    if (attached) Detach();
+    _mode = mode;
+    if (mode == RenderMode::WorldSpace && _worldRenderer.Get() == nullptr) {
+        // Made here, never while the object is being switched on, so its component list holds still then.
+        CanvasWorldRenderer* renderer = GetGameObject()->GetComponent<CanvasWorldRenderer>();
+        if (renderer == nullptr) renderer = GetGameObject()->AddComponent<CanvasWorldRenderer>();
+        renderer->SetEnabled(false);
+        _worldRenderer = Handle<CanvasWorldRenderer>(renderer);
+    }
+    if (attached) Attach();
+    if (RectTransform* rect = GetComponent<RectTransform>()) rect->MarkDirty();
+}
+
+const Camera* Canvas::TargetCamera() const {
+    const Camera* camera = WorldCamera.Get();
+    return camera != nullptr ? camera : Camera::Main();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -53,6 +78,13 @@ bool Canvas::IsRootCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
+    if (_mode == RenderMode::WorldSpace && IsRootCanvas()) {
+        // Screen pixels per canvas unit: the camera's pixels per world unit times world units per canvas unit.
+        const Camera* camera = TargetCamera();
+        if (camera == nullptr) return 0.0f;
+        float pixelsPerUnit = camera->PixelRect().height / (2.0f * std::max(camera->OrthographicSize, 1e-6f));
+        return pixelsPerUnit * std::fabs(GetTransform()->GetLossyScale().x);
+    }
     if (!IsRootCanvas()) {
         GameObject* parent = GetGameObject()->GetParent();
         if (const Canvas* root = parent != nullptr ? parent->GetComponentInParent<Canvas>() : nullptr) return root->ScaleFactor();
@@ -63,10 +95,23 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::PixelRect() const {
-    if (Mode == RenderMode::ScreenSpaceCamera) {
-        const Camera* camera = WorldCamera.Get();
-        if (camera == nullptr) camera = Camera::Main();
-        if (camera != nullptr) return camera->PixelRect();
+    if (_mode == RenderMode::WorldSpace) {
+        // Where the camera shows the canvas's world rectangle.
+        const Camera* camera = TargetCamera();
+        if (camera == nullptr) return {};
+        const RectTransform* rect = GetComponent<RectTransform>();
+        Vector2 size = rect != nullptr ? rect->GetSizeDelta() : Vector2(100.0f, 100.0f);
+        Vector2 pivot = rect != nullptr ? rect->GetPivot() : Vector2(0.5f, 0.5f);
+        float unit = std::fabs(GetTransform()->GetLossyScale().x);
+        Vector3 at = GetTransform()->GetPosition();
+        Vector3 low(at.x - pivot.x * size.x * unit, at.y - pivot.y * size.y * unit, at.z);
+        Vector3 high(at.x + (1.0f - pivot.x) * size.x * unit, at.y + (1.0f - pivot.y) * size.y * unit, at.z);
+        Vector3 a = camera->WorldToScreenPoint(low);
+        Vector3 b = camera->WorldToScreenPoint(high);
+        return Rect::MinMax({std::fmin(a.x, b.x), std::fmin(a.y, b.y)}, {std::fmax(a.x, b.x), std::fmax(a.y, b.y)});
+    }
+    if (_mode == RenderMode::ScreenSpaceCamera) {
+        if (const Camera* camera = TargetCamera()) return camera->PixelRect();
     }
     return Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 }
@@ -80,12 +125,29 @@ const std::vector<Canvas*>& Canvas::AllCanvases() { return g_canvases; }
 
 void Canvas::OnEnable() {
     g_canvases.push_back(this);
-    AddPass();
+    Attach();
 }
 
 void Canvas::OnDisable() {
     std::erase(g_canvases, this);
+    Detach();
+}
+
+void Canvas::Attach() {
+    if (_mode != RenderMode::WorldSpace) {
+        AddPass();
+        return;
+    }
+    CanvasWorldRenderer* renderer = _worldRenderer.Get();
+    if (renderer == nullptr) return;
+    renderer->SortingOrder = _sortingOrder;
+    renderer->SetEnabled(true);
+    RenderPipeline::EnsureHooked();
+}
+
+void Canvas::Detach() {
     RemovePass();
+    if (CanvasWorldRenderer* renderer = _worldRenderer.Get()) renderer->SetEnabled(false);
 }
 
 void Canvas::AddPass() {
@@ -100,7 +162,7 @@ void Canvas::RemovePass() {
 
 void Canvas::UpdateLayout() {
     if (!IsActiveAndEnabled()) return;
-    Walk(GetGameObject(), WalkState{}, false, Screen::Height());
+    Walk(GetGameObject(), WalkState{}, nullptr, Screen::Height());
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -110,12 +172,23 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::Render(RenderDevice& device) {
     _drawList.Clear();
     _stats = {};
-    Walk(GetGameObject(), WalkState{}, true, device.Height());
+    Walk(GetGameObject(), WalkState{}, &_drawList, device.Height());
     _stats.Triangles = _drawList.TriangleCount();
     if (!_drawList.Commands().empty()) device.Submit(_drawList);
 }
 
-void Canvas::Walk(GameObject* object, WalkState state, bool draw, int deviceHeight) {
+void Canvas::DrawInWorld(const RenderContext& context, DrawList& list) {
+    // Only its own camera draws it: the layout is where that camera shows it.
+    if (_mode != RenderMode::WorldSpace || !IsActiveAndEnabled() || context.CameraRef != TargetCamera()) return;
+    _stats = {};
+    int before = list.TriangleCount();
+    Walk(GetGameObject(), WalkState{}, &list, Screen::Height());
+    // The renderers after it start from a clean clip.
+    list.ClearClip();
+    _stats.Triangles = list.TriangleCount() - before;
+}
+
+void Canvas::Walk(GameObject* object, WalkState state, DrawList* target, int deviceHeight) {
     if (object != GetGameObject()) {
         if (!object->IsActiveSelf()) return;
         // A nested canvas draws in its own pass; a disabled one hides its subtree.
@@ -139,16 +212,16 @@ void Canvas::Walk(GameObject* object, WalkState state, bool draw, int deviceHeig
         }
     }
 
-    if (draw && state.Alpha > 0.0f) {
-        GraphicDrawContext context{&_drawList, state.Alpha, deviceHeight};
+    if (target != nullptr && state.Alpha > 0.0f) {
+        GraphicDrawContext context{target, state.Alpha, deviceHeight};
         for (size_t i = 0; i < components.size(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(components[i].get());
             if (graphic == nullptr || !graphic->IsEnabled() || graphic->GetRectTransform() == nullptr) continue;
             if (state.Clipped) {
                 if (state.Clip.width <= 0 || state.Clip.height <= 0) continue;
-                _drawList.SetClip(state.Clip);
+                target->SetClip(state.Clip);
             } else {
-                _drawList.ClearClip();
+                target->ClearClip();
             }
             graphic->Populate(context);
             ++_stats.Graphics;
@@ -164,7 +237,7 @@ void Canvas::Walk(GameObject* object, WalkState state, bool draw, int deviceHeig
     }
 
     const auto& children = object->GetChildren();
-    for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), state, draw, deviceHeight);
+    for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), state, target, deviceHeight);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -9,16 +11,28 @@
 
 namespace engine {
 
+bool GraphicRaycaster::IsWorld() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return canvas != nullptr && canvas->GetRenderMode() == RenderMode::WorldSpace;
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
     Canvas* canvas = GetComponent<Canvas>();
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
     if (!canvas->PixelRect().Contains(eventData.Position)) return;
+    WorldHit world;
+    if (canvas->GetRenderMode() == RenderMode::WorldSpace) {
+        const Camera* camera = canvas->TargetCamera();
+        if (camera == nullptr || !camera->PixelRect().Contains(eventData.Position)) return;
+        world.Distance = GetTransform()->GetPosition().z - camera->GetTransform()->GetPosition().z;
+        world.Position = camera->ScreenToWorldPoint(Vector3(eventData.Position, world.Distance));
+    }
     int depth = 0;
-    Walk(GetGameObject(), *canvas, eventData.Position, true, depth, out);
+    Walk(GetGameObject(), *canvas, eventData.Position, true, depth, world, out);
 }
 
 void GraphicRaycaster::Walk(GameObject* object, Canvas& canvas, Vector2 point, bool blocks, int& depth,
-                            std::vector<RaycastResult>& out) {
+                            const WorldHit& world, std::vector<RaycastResult>& out) {
     if (object != GetGameObject()) {
         if (!object->IsActiveSelf()) return;
         // A nested canvas answers through its own raycaster; a disabled one hides its subtree.
@@ -46,6 +60,8 @@ void GraphicRaycaster::Walk(GameObject* object, Canvas& canvas, Vector2 point, b
         hit.SortOrder = canvas.GetSortingOrder();
         hit.Depth = depth;
         hit.ScreenPosition = point;
+        hit.Distance = world.Distance;
+        hit.WorldPosition = world.Position;
         out.push_back(hit);
     }
 
@@ -54,7 +70,7 @@ void GraphicRaycaster::Walk(GameObject* object, Canvas& canvas, Vector2 point, b
         const RectTransform* rect = object->GetComponent<RectTransform>();
         if (rect != nullptr && !rect->ContainsScreenPoint(point)) return;
     }
-    for (const auto& child : object->GetChildren()) Walk(child.get(), canvas, point, blocks, depth, out);
+    for (const auto& child : object->GetChildren()) Walk(child.get(), canvas, point, blocks, depth, world, out);
 }
 
 } // namespace engine

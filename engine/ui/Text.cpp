@@ -140,6 +140,11 @@ void Text::Populate(const GraphicDrawContext& context) {
     // Rendered at the canvas scale, not the element's own scale, so a button press that scales a
     // label never renders it again; the quad stretches instead.
     float renderScale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    if (canvas != nullptr && canvas->GetRenderMode() == RenderMode::WorldSpace && renderScale > 0.0f) {
+        // A world canvas's scale follows every step of a zoom: rendering at the next quarter octave
+        // up, and shrinking the quad to fit, renders a label once per 19 % of zoom, not every frame.
+        renderScale = std::exp2(std::ceil(std::log2(renderScale) * 4.0f - 1e-4f) / 4.0f);
+    }
     Vector2 screenScale = rect->GetScreenScale();
     Rect local = rect->GetRect();
     RenderIfChanged(renderScale, local.width * renderScale, local.height * renderScale);

@@ -2,7 +2,8 @@
 // A text label. The text is rendered by SDL_ttf into a texture the label keeps, at the canvas's
 // pixel size, and rendered again only when the text, font, size, wrapping, line spacing, alignment,
 // auto-size bounds, or (when it wraps or auto-sizes) its pixel size changes. Colour and alpha are
-// applied by tinting that texture, so a colour change or fade never re-renders.
+// applied by tinting that texture, so a colour change or fade never re-renders. On a world-space
+// canvas the pixel size moves in quarter-octave steps, so a zoom re-renders it only now and then.
 // AutoSize picks the largest size between AutoSizeMin and AutoSizeMax that fits the rect.
 // A font that cannot be opened logs an error naming the file (once) and the label is drawn in
 // DejaVu Sans instead; so is a label whose text has a glyph its font lacks. Only when DejaVu

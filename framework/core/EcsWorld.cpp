@@ -35,7 +35,7 @@ void EcsWorld::RegisterEntity(Entity* entity) {
     _registeredEntities->Add(entity);
     // Flagged, so that it joins its archetypes at the next re-match even when it has no components
     // (an archetype without required classes suits it) or its components were enabled before it.
-    entity->NeedToUpdateRegistration = true;
+    entity->SetNeedToUpdateRegistration(true);
     QueueForRematch(entity);
 }
 
@@ -58,7 +58,7 @@ void EcsWorld::UnregisterEntity(Entity* entity) {
 
 void EcsWorld::UpdateEntityRegistration(Entity* entity, bool forced) {
     for (size_t i = 0; i < _existingArchetypes.size(); ++i) _existingArchetypes[i].Archetype->CheckEntityUpdate(entity, forced);
-    entity->NeedToUpdateRegistration = false;
+    entity->SetNeedToUpdateRegistration(false);
 }
 
 void EcsWorld::RemoveDestroyedEntity(Entity* entity) {
@@ -84,7 +84,7 @@ void EcsWorld::CheckEntitiesRegistrationUpdates() {
         Entity* entity = _rematching[i];
         if (entity == nullptr) continue;
         entity->_queuedForRematch = false;
-        if (entity->RegisteredIndex >= 0 && entity->NeedToUpdateRegistration) UpdateEntityRegistration(entity, false);
+        if (entity->RegisteredIndex >= 0 && entity->NeedToUpdateRegistration()) UpdateEntityRegistration(entity, false);
     }
     _rematching.clear();
 }

@@ -12,6 +12,7 @@ EntitiesArchetype::EntitiesArchetype(BitSet requiredMask, BitSet excludedMask, i
       _suitableEntities(_currentCapacity),
       _disposablesPool(_currentCapacity) {
     _entitiesDisposablesDict.reserve(static_cast<size_t>(_currentCapacity));
+    _suitableIds.reserve(static_cast<size_t>(_currentCapacity));
 }
 
 int EntitiesArchetype::SlotOf(const Entity* entity) const {
@@ -31,6 +32,7 @@ void EntitiesArchetype::AddEntity(Entity* entity) {
     if (_suitableEntities.Count() >= _suitableEntities.Capacity()) ExpandContainers();
     const int slot = _suitableEntities.Count();
     _suitableEntities.Add(entity);
+    _suitableIds.push_back(entity->EntityId());
     _entitiesDisposablesDict.push_back(_disposablesPool.GetDisposable());
     const size_t id = static_cast<size_t>(entity->EntityId());
     if (id >= _slotByEntityId.size()) _slotByEntityId.resize(id + 1 + id / 2, -1);
@@ -49,9 +51,11 @@ void EntitiesArchetype::Forget(Entity* entity) {
     if (slot != last) {
         Entity* moved = _suitableEntities[last];
         _entitiesDisposablesDict[static_cast<size_t>(slot)] = _entitiesDisposablesDict[static_cast<size_t>(last)];
+        _suitableIds[static_cast<size_t>(slot)] = _suitableIds[static_cast<size_t>(last)];
         _slotByEntityId[static_cast<size_t>(moved->EntityId())] = slot;
     }
     _suitableEntities.RemoveAt(slot);
+    _suitableIds.pop_back();
     _entitiesDisposablesDict.pop_back();
     // Ending the stay's subscriptions last keeps the containers whole if one of them reacts.
     _disposablesPool.ReturnDisposable(bag);
@@ -81,6 +85,7 @@ void EntitiesArchetype::ExpandContainers() {
     _disposablesPool.IncreaseCapacity();
     _currentCapacity *= 2;
     _entitiesDisposablesDict.reserve(static_cast<size_t>(_currentCapacity));
+    _suitableIds.reserve(static_cast<size_t>(_currentCapacity));
 }
 
 void EntitiesArchetype::Dispose() {

@@ -39,6 +39,9 @@ public:
     void Dispose();
 
     const EcsReadOnlyList<Entity*>& SuitableEntities() const { return _suitableEntities; }
+    // The members' EntityIds, slot for slot beside SuitableEntities: a system reading per-entity
+    // tables (Entity::NeedToUpdateRegistrationById) walks these instead of the entities themselves.
+    const std::vector<int>& SuitableEntityIds() const { return _suitableIds; }
     int CurrentCapacity() const { return _currentCapacity; }
 
 private:
@@ -51,6 +54,7 @@ private:
     BitSet _excludedComponentsMask;
     int _currentCapacity;
     EcsReadOnlyList<Entity*> _suitableEntities;
+    std::vector<int> _suitableIds;
     DisposablesPool _disposablesPool;
     // The map from member to bag, as two tables: each entity's slot by its dense EntityId (-1 when it
     // is not a member), and each slot's bag beside _suitableEntities. An entity is a member exactly

@@ -20,6 +20,11 @@ EntityIds& Ids() {
 }
 } // namespace
 
+std::vector<uint8_t>& Entity::RegistrationFlags() {
+    static std::vector<uint8_t> flags;
+    return flags;
+}
+
 Entity::Entity() {
     EntityIds& ids = Ids();
     if (ids.free.empty()) {
@@ -28,9 +33,15 @@ Entity::Entity() {
         _entityId = ids.free.back();
         ids.free.pop_back();
     }
+    std::vector<uint8_t>& flags = RegistrationFlags();
+    if (static_cast<size_t>(_entityId) >= flags.size()) flags.resize(static_cast<size_t>(_entityId) + 1, 0);
+    flags[static_cast<size_t>(_entityId)] = 0;
 }
 
-Entity::~Entity() { Ids().free.push_back(_entityId); }
+Entity::~Entity() {
+    RegistrationFlags()[static_cast<size_t>(_entityId)] = 0;
+    Ids().free.push_back(_entityId);
+}
 
 void Entity::OnEnable() {
     EcsWorld* world = EcsWorld::Instance();
@@ -78,13 +89,13 @@ void Entity::UnlistComponent(EntityComponent<>* component) {
 
 void Entity::AddComponent(EntityComponent<>* component) {
     ComponentsBitSet.SetBit(component->ComponentId());
-    NeedToUpdateRegistration = true;
+    SetNeedToUpdateRegistration(true);
     if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 
 void Entity::RemoveComponent(EntityComponent<>* component) {
     ComponentsBitSet.ClearBit(component->ComponentId());
-    NeedToUpdateRegistration = true;
+    SetNeedToUpdateRegistration(true);
     if (EcsWorld* world = EcsWorld::Instance()) world->QueueForRematch(this);
 }
 

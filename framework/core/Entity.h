@@ -9,6 +9,7 @@
 #include "framework/core/TypeKey.h"
 #include "framework/utilities/MBWithLog.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -20,13 +21,19 @@ class EntityComponent;
 class Entity : public MBWithLog {
 public:
     BitSet ComponentsBitSet;
-    bool NeedToUpdateRegistration = false;
 
     Entity();
     ~Entity() override;
 
     // A small number of its own, reused after the entity is gone: archetypes index their tables by it.
     int EntityId() const { return _entityId; }
+
+    // The entity's bits changed since its last re-match. Kept in a table indexed by EntityId, not in
+    // the entity, so a system walking its members' ids (SuitableEntityIds) reads one dense array.
+    bool NeedToUpdateRegistration() const { return NeedToUpdateRegistrationById()[static_cast<size_t>(_entityId)] != 0; }
+    void SetNeedToUpdateRegistration(bool need) { RegistrationFlags()[static_cast<size_t>(_entityId)] = need ? 1 : 0; }
+    // Every entity's flag by EntityId (ids of gone entities read 0).
+    static const std::vector<uint8_t>& NeedToUpdateRegistrationById() { return RegistrationFlags(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,6 +74,7 @@ private:
     friend class EntitiesArchetype;
     friend class EcsWorld;
     EntityComponent<>* Find(TypeKey type) const;
+    static std::vector<uint8_t>& RegistrationFlags();
     int _entityId;
     // Bit i is set while the entity is a member of the world's archetype number i: the re-match
     // asks this before anything else, and it lives beside the component bits in the entity.

@@ -22,6 +22,11 @@ const EcsReadOnlyList<Entity*>& OnEntitySystem::AffectedEntities() const {
     return _archetype != nullptr ? _archetype->SuitableEntities() : EmptyEntities();
 }
 
+const std::vector<int>& OnEntitySystem::AffectedEntityIds() const {
+    static const std::vector<int> none;
+    return _archetype != nullptr ? _archetype->SuitableEntityIds() : none;
+}
+
 void OnEntitySystem::SystemCreation() {
     BaseSystem::SystemCreation();
     auto addOnce = [](ComponentTypeSet& set, TypeKey type) {

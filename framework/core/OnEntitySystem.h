@@ -32,6 +32,8 @@ class OnEntitySystem : public BaseSystem {
 public:
     // The system's entity set: the archetype's own member list once initialised (no order kept).
     const EcsReadOnlyList<Entity*>& AffectedEntities() const;
+    // Their EntityIds, slot for slot: the dense walk for per-entity tables.
+    const std::vector<int>& AffectedEntityIds() const;
     EntitiesArchetype* Archetype() const { return _archetype; }
     const ComponentTypeSet& RequiredComponents() const { return _requiredComponents; }
     const ComponentTypeSet& ExcludedComponents() const { return _excludedComponents; }

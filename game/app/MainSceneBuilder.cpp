@@ -48,7 +48,10 @@
 #include "game/services/MAnalytics.h"
 #include "game/world/ESCarSpawn.h"
 #include "game/world/ESCityClick.h"
+#include "game/world/ESCitiesEmojisSpawn.h"
 #include "game/world/ESCityData.h"
+#include "game/world/MEmojis.h"
+#include "engine/ui/IconAtlas.h"
 #include "game/world/ESRoadClick.h"
 #include "game/world/ESCityView.h"
 #include "game/world/SpriteQuadMesh.h"
@@ -188,6 +191,10 @@ void BuildLightWorld(engine::GameObject* managers) {
     auto* popups = engine::GameObject::Create("MIncomeText", managers)->AddComponent<MIncomeText>();
     popups->MaxSpawnedTextCount = kMaxIncomePopups;
     popups->TextPopupPrefab = MIncomeText::CoinPopupTemplate();
+
+    auto* emojis = engine::GameObject::Create("MEmojis", managers)->AddComponent<MEmojis>();
+    emojis->EmojiPrefab = MEmojis::EmojiPopupTemplate();
+    for (const char* emoji : {"😀", "😍", "🥳", "👍", "🎉", "⭐"}) emojis->PositiveEmojisSprites.push_back(engine::IconAtlas::Emoji(emoji));
 }
 
 } // namespace
@@ -208,7 +215,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
-    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(MConfig::LoadAssetRefs());
+    MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
+    const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
+    engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
@@ -229,6 +238,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESCityView>();
     systems->AddComponent<ESCityClick>();
     systems->AddComponent<ESRoadClick>();
+    systems->AddComponent<ESCitiesEmojisSpawn>();
     systems->AddComponent<ESContinentBehaviour>();
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();
@@ -246,11 +256,12 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();
     cameraValues.BorderSdfMaterial->Name = "CountryBorders";
 
-    // The continents come before the managers start, so MData finds every one of them.
+    // The continents come before the managers start, so MData finds every one of them. Each city's
+    // sprite variation is checked against the city skins it will wear.
     if (options.Continents) {
         ContinentSceneBuilder builder;
         builder.SetBorderMaterial(cameraValues.BorderSdfMaterial);
-        const std::vector<CContinent*> continents = builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene).Continents;
+        const std::vector<CContinent*> continents = builder.BuildFolder(ConfigAssets::AssetsFolder() / "continents", &scene, skins.get()).Continents;
         SetSelectionView(cameraValues, continents);
         // The selection shows the continents in the order of their ids.
         for (CContinent* continent : continents)

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/CitySkin.h"
+#include "engine/ui/IconAtlas.h"
 #include "game/map/CArea.h"
 #include "game/map/CAreaUnlock.h"
 #include "game/map/CCity.h"
@@ -27,11 +28,12 @@
 #include "game/map/CPairedRoad.h"
 #include "game/map/CRegion.h"
 #include "game/map/MapLayers.h"
-#include "game/map/MapShapeRasterizer.h"
+#include "game/map/MapShapeMesh.h"
 #include "game/map/MapTriggerable.h"
 #include "game/map/WorldTextLabel.h"
 #include "game/map/model/ContinentMapLoader.h"
 #include "game/map/model/ContinentMapValidator.h"
+#include "game/config/SkinsConfig.h"
 #include "game/map/model/MapGeometry.h"
 
 #include <fmt/format.h>
@@ -40,10 +42,6 @@
 #include <utility>
 
 namespace game {
-namespace {
-constexpr engine::LogCategory kLog{"ContinentSceneBuilder"};
-} // namespace
-
 
 using engine::Color;
 using engine::GameObject;
@@ -57,7 +55,9 @@ struct ContinentSceneBuilder::SharedSprites {
     std::shared_ptr<engine::Sprite> Ring = engine::ShapeSprites::Ring(64, 8.0f, 64.0f / 1.2f); // 1.2 units
     std::shared_ptr<engine::Sprite> Plate = engine::ShapeSprites::RoundedRect(64, 40, 16, 64.0f); // 1 x 0.625
     std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(96, 48, 20, 64.0f); // 1.5 x 0.75
-    std::shared_ptr<engine::Sprite> Lock = engine::ShapeSprites::RoundedRect(40, 40, 10, 64.0f);
+    // The lock and key icons come from the colour emoji font, rendered once into the icon atlas.
+    std::shared_ptr<engine::Sprite> Lock = engine::IconAtlas::Emoji("\U0001F512");
+    std::shared_ptr<engine::Sprite> Key = engine::IconAtlas::Emoji("\U0001F511");
     std::shared_ptr<engine::Sprite> Tree = engine::ShapeSprites::Polygon({{2, 2}, {22, 2}, {12, 22}}, 24, 24, 24.0f / 0.5f);
     std::shared_ptr<engine::Sprite> Hill = engine::ShapeSprites::Polygon(
         {{1, 2}, {31, 2}, {27, 9}, {20, 14}, {12, 14}, {5, 9}}, 32, 16, 32.0f / 0.6f);
@@ -69,6 +69,8 @@ constexpr float kCircleScale = 0.775f;     // the white circle of a city below g
 constexpr float kNameScale = 0.6f;         // the name object: its plate's +1 is 0.6 world units
 constexpr float kNameOffsetY = -0.62f;     // names stand under their city
 constexpr int kNamePixelSize = 28;
+constexpr float kLockSize = 0.8f;          // world units across the lock icon
+constexpr float kKeyIconSize = 0.5f;       // the key on a region's button
 
 Vector3 At(MapPoint p, float z = 0.0f) { return {p.X, p.Y, z}; }
 
@@ -76,6 +78,18 @@ GameObject* Child(GameObject* parent, std::string name, Vector3 localPosition = 
     GameObject* object = GameObject::Create(std::move(name), parent);
     object->GetTransform()->SetLocalPosition(localPosition);
     object->Layer = layer >= 0 ? layer : parent->Layer;
+    return object;
+}
+
+// An icon object of the given world width, drawn in its own colours.
+GameObject* AddIcon(GameObject* parent, const char* name, const std::shared_ptr<engine::Sprite>& icon, float width,
+                    Vector3 localPosition, int order) {
+    GameObject* object = Child(parent, name, localPosition);
+    const float scale = icon && icon->WorldSize().x > 0.0f ? width / icon->WorldSize().x : 1.0f;
+    object->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(icon);
+    renderer->SortingOrder = order;
     return object;
 }
 
@@ -157,242 +171,311 @@ ContinentSceneBuilder::ContinentSceneBuilder(ContinentSceneSettings settings)
 
 ContinentSceneBuilder::~ContinentSceneBuilder() = default;
 
-CContinent* ContinentSceneBuilder::Build(const ContinentMap& map, engine::Scene* scene, std::string* error,
-                                         const std::string& sourceName) {
-    if (std::vector<std::string> problems = ContinentMapValidator().Validate(map); !problems.empty()) {
-        std::string text;
-        for (const std::string& problem : problems) text += (text.empty() ? "" : "\n") + sourceName + ": " + problem;
-        engine::Log::Error(kLog, fmt::format("{} is not built:\n{}", sourceName, text));
-        if (error != nullptr) *error = std::move(text);
-        return nullptr;
+// One build: the map, the objects made so far and the per-level builders, in the order Build calls them.
+// Each level links to the level above by id, so regions come first and cities last.
+class ContinentSceneBuilder::Assembly {
+public:
+    Assembly(const ContinentMap& map, const ContinentSceneSettings& settings, const SharedSprites& sprites)
+        : _map(map), _s(settings), _palette(settings.Palette), _sprites(sprites) {}
+
+    CContinent* Build(engine::Scene* scene) {
+        BuildContinent(scene);
+        BuildRegions();
+        BuildCountries();
+        BuildAreas();
+        BuildCities();
+        BuildSea();
+        BuildBorders();
+        BuildCover();
+        _root->SetActive(true);
+        return _continent;
     }
-    const ContinentSceneSettings& s = _settings;
-    const MapPalette& palette = s.Palette;
-    const SharedSprites& sprites = *_sprites;
 
-    GameObject* root = GameObject::Create(map.Name, scene);
-    root->SetActive(false);
-    auto* continent = root->AddComponent<CContinent>();
-    continent->UniqueID = map.Id;
-    continent->Name = map.Name;
-    continent->LocalizedName = map.LocalizedNameKey;
-    continent->ComingSoon = map.ComingSoon;
-    continent->MinMaxZoomSize = {map.Camera.MinZoom, map.Camera.MaxZoom};
-    continent->DefaultZoom = map.Camera.DefaultZoom;
-    continent->CameraBoundsRect = {map.Camera.Bounds.X, map.Camera.Bounds.Y, map.Camera.Bounds.Width, map.Camera.Bounds.Height};
-    continent->ObjectsScale = map.ObjectsScale;
-    continent->SelectionZoom = map.Camera.SelectionZoom;
-    continent->RegionsCount = map.Counts.Regions;
-    continent->CountriesCount = map.Counts.Countries;
-    continent->AreasCount = map.Counts.Areas;
-    continent->CitiesCount = map.Counts.Cities;
-    continent->SelectionCentrePosition = Child(root, "SelectionCentre", At(map.Camera.SelectionCentre))->GetTransform();
-
-    GameObject* active = Child(root, "Map");
-    active->SetActive(false);
-    continent->ActiveGO = active;
-
-    // Regions and countries first, so areas can link to their parents by id.
-    std::vector<CRegion*> regions;
-    regions.reserve(map.Regions.size());
-    for (const MapRegion& r : map.Regions) {
-        GameObject* object = Child(active, fmt::format("Region {}", r.Id));
-        auto* region = object->AddComponent<CRegion>();
-        region->UniqueID = r.Id;
-        region->KeysToUnlock = r.KeysToUnlock;
-        region->ParentContinent = continent;
-        GameObject* button = Child(object, "KeyButton", At(r.UnlockButton, -1.0f), MapLayers::MapButtons);
-        button->SetActive(false); // the region view shows it while the region is locked
-        auto* unlock = button->AddComponent<CAreaUnlock>();
-        AddPriceButton(button, *unlock, s, sprites.Button);
-        unlock->UnlockForMoneyButton = MapTriggerable::Of(*button);
-        region->UnlockButton = unlock;
-        regions.push_back(region);
+private:
+    void BuildContinent(engine::Scene* scene) {
+        _root = GameObject::Create(_map.Name, scene);
+        _root->SetActive(false);
+        _continent = _root->AddComponent<CContinent>();
+        CContinent& c = *_continent;
+        c.UniqueID = _map.Id;
+        c.Name = _map.Name;
+        c.LocalizedName = _map.LocalizedNameKey;
+        c.ComingSoon = _map.ComingSoon;
+        c.MinMaxZoomSize = {_map.Camera.MinZoom, _map.Camera.MaxZoom};
+        c.DefaultZoom = _map.Camera.DefaultZoom;
+        c.CameraBoundsRect = {_map.Camera.Bounds.X, _map.Camera.Bounds.Y, _map.Camera.Bounds.Width, _map.Camera.Bounds.Height};
+        c.ObjectsScale = _map.ObjectsScale;
+        c.SelectionZoom = _map.Camera.SelectionZoom;
+        c.RegionsCount = _map.Counts.Regions;
+        c.CountriesCount = _map.Counts.Countries;
+        c.AreasCount = _map.Counts.Areas;
+        c.CitiesCount = _map.Counts.Cities;
+        c.SelectionCentrePosition = Child(_root, "SelectionCentre", At(_map.Camera.SelectionCentre))->GetTransform();
+        _active = Child(_root, "Map");
+        _active->SetActive(false);
+        c.ActiveGO = _active;
     }
-    std::vector<CCountry*> countries;
-    std::vector<GameObject*> countryObjects;
-    countries.reserve(map.Countries.size());
-    for (const MapCountry& c : map.Countries) {
-        CRegion* region = regions[static_cast<size_t>(c.Region)];
-        GameObject* object = Child(region->GetGameObject(), fmt::format("Country {}", c.Id));
-        auto* country = object->AddComponent<CCountry>();
-        country->UniqueID = c.Id;
-        country->AreaColors = static_cast<CountryColors>(c.ColorKey);
-        country->ParentRegion = region;
-        countries.push_back(country);
-        countryObjects.push_back(object);
-    }
-    for (const MapRegion& r : map.Regions)
-        for (int id : r.Countries) regions[static_cast<size_t>(r.Id)]->ChildCountries.emplace_back(countries[static_cast<size_t>(id)]);
 
-    std::vector<CArea*> areas;
-    areas.reserve(map.Areas.size());
-    for (const MapArea& a : map.Areas) {
-        CCountry* country = countries[static_cast<size_t>(a.Country)];
-        const CountryPaint& paint = palette.Country(static_cast<int>(country->AreaColors));
+    void BuildRegions() {
+        _regions.reserve(_map.Regions.size());
+        for (const MapRegion& r : _map.Regions) {
+            GameObject* object = Child(_active, fmt::format("Region {}", r.Id));
+            auto* region = object->AddComponent<CRegion>();
+            region->UniqueID = r.Id;
+            region->KeysToUnlock = r.KeysToUnlock;
+            region->ParentContinent = _continent;
+            GameObject* button = Child(object, "KeyButton", At(r.UnlockButton, -1.0f), MapLayers::MapButtons);
+            button->SetActive(false); // the region view shows it while the region is locked
+            auto* unlock = button->AddComponent<CAreaUnlock>();
+            AddKeyButton(button, *unlock);
+            unlock->UnlockForMoneyButton = MapTriggerable::Of(*button);
+            region->UnlockButton = unlock;
+            _regions.push_back(region);
+        }
+    }
+
+    void BuildCountries() {
+        _countries.reserve(_map.Countries.size());
+        for (const MapCountry& c : _map.Countries) {
+            CRegion* region = _regions[static_cast<size_t>(c.Region)];
+            GameObject* object = Child(region->GetGameObject(), fmt::format("Country {}", c.Id));
+            auto* country = object->AddComponent<CCountry>();
+            country->UniqueID = c.Id;
+            country->AreaColors = static_cast<CountryColors>(c.ColorKey);
+            country->ParentRegion = region;
+            _countries.push_back(country);
+        }
+        for (const MapRegion& r : _map.Regions)
+            for (int id : r.Countries) _regions[static_cast<size_t>(r.Id)]->ChildCountries.emplace_back(_countries[static_cast<size_t>(id)]);
+    }
+
+    void BuildAreas() {
+        _areas.reserve(_map.Areas.size());
+        for (const MapArea& a : _map.Areas) {
+            CCountry* country = _countries[static_cast<size_t>(a.Country)];
+            GameObject* object = Child(country->GetGameObject(), fmt::format("Area {}", a.Id), At(a.UnlockButton));
+            auto* area = object->AddComponent<CArea>();
+            area->UniqueID = a.Id;
+            area->ParentCountry = country;
+            AddAreaLooks(a, *area);
+            GameObject* blocker = Child(object, "Blocker", {}, MapLayers::ClosedAreas);
+            auto* collider = blocker->AddComponent<engine::PolygonCollider2D>();
+            collider->SetPoints(Relative(a.Shape, {a.UnlockButton.X, a.UnlockButton.Y}));
+            area->BlockingCollider = collider; // on until the area rules see the area open
+            AddAreaUnlock(*area);
+            country->ChildAreas.emplace_back(area);
+            _areas.push_back(area);
+        }
+        for (const MapArea& a : _map.Areas)
+            for (int id : a.Neighbours) _areas[static_cast<size_t>(a.Id)]->NeighbourAreas.emplace_back(_areas[static_cast<size_t>(id)]);
+        _continent->StartArea = _areas[static_cast<size_t>(_map.StartArea)];
+    }
+
+    // The fill, the outline and the decoration, in the country's colour.
+    void AddAreaLooks(const MapArea& a, CArea& area) {
+        GameObject* object = area.GetGameObject();
+        const CountryPaint& paint = _palette.Country(static_cast<int>(area.ParentCountry.Get()->AreaColors));
         const Vector2 origin{a.UnlockButton.X, a.UnlockButton.Y};
-        GameObject* object = Child(countryObjects[static_cast<size_t>(a.Country)], fmt::format("Area {}", a.Id), At(a.UnlockButton));
-        auto* area = object->AddComponent<CArea>();
-        area->UniqueID = a.Id;
-        area->ParentCountry = country;
-
-        const std::string name = fmt::format("{}/area{}", map.Name, a.Id);
-        area->AreaSprites.emplace_back(AddShapeSprite(object, "Fill", MapShapeRasterizer::Fill(a.Shape, s.FillPixelsPerUnit, name),
-                                                      origin, paint.Fill, kFillOrder));
-        area->AreaOutlineSprites.emplace_back(AddShapeSprite(
-            object, "Outline", MapShapeRasterizer::Outline(a.Shape, s.OutlineWidth, s.FillPixelsPerUnit, name + "/outline"),
-            origin, paint.Outline, kOutlineOrder, kOutlineZ));
+        area.AreaSprites.emplace_back(AddShapeSprite(object, "Fill", MapShapeMesh::Fill(a.Shape), origin, paint.Fill, kFillOrder));
+        area.AreaOutlineSprites.emplace_back(AddShapeSprite(object, "Outline", MapShapeMesh::Outline(a.Shape, _s.OutlineWidth),
+                                                            origin, paint.Outline, kOutlineOrder, kOutlineZ));
         for (const MapDecor& d : a.Decor) {
             GameObject* decor = Child(object, "Decor " + d.Kind, {d.Position.X - origin.x, d.Position.Y - origin.y, 0.0f});
-            area->DecorSprites.emplace_back(AddSprite(decor, d.Kind == "hill" ? sprites.Hill : sprites.Tree, paint.Outline, kDecorOrder));
+            area.DecorSprites.emplace_back(AddSprite(decor, d.Kind == "hill" ? _sprites.Hill : _sprites.Tree, paint.Outline, kDecorOrder));
         }
+    }
 
-        GameObject* blocker = Child(object, "Blocker", {}, MapLayers::ClosedAreas);
-        auto* collider = blocker->AddComponent<engine::PolygonCollider2D>();
-        collider->SetPoints(Relative(a.Shape, origin));
-        area->BlockingCollider = collider; // on until the area rules see the area open
-
-        // The unlock icons; the area view shows the one its state needs.
-        GameObject* icons = Child(object, "Unlock", {0.0f, 0.0f, -1.0f}, MapLayers::MapButtons);
+    // The unlock icons; the area view shows the one its state needs.
+    void AddAreaUnlock(CArea& area) {
+        GameObject* icons = Child(area.GetGameObject(), "Unlock", {0.0f, 0.0f, -1.0f}, MapLayers::MapButtons);
         auto* unlock = icons->AddComponent<CAreaUnlock>();
-        GameObject* lock = Child(icons, "Locked");
-        AddSprite(lock, sprites.Lock, palette.Lock, kButtonOrder);
+        GameObject* lock = AddIcon(icons, "Locked", _sprites.Lock, kLockSize, {}, kButtonOrder);
         unlock->LockedGO = lock;
         GameObject* money = Child(icons, "UnlockForMoney");
-        AddPriceButton(money, *unlock, s, sprites.Button);
+        AddPriceButton(money, *unlock, _s, _sprites.Button);
         unlock->UnlockForMoneyGO = money;
         unlock->UnlockForMoneyButton = MapTriggerable::Of(*money);
         GameObject* free = Child(icons, "UnlockForFree");
-        AddSprite(free, sprites.Button, palette.ButtonEnough, kButtonOrder);
-        free->AddComponent<engine::BoxCollider2D>()->SetSize(sprites.Button->WorldSize());
+        AddSprite(free, _sprites.Button, _palette.ButtonEnough, kButtonOrder);
+        free->AddComponent<engine::BoxCollider2D>()->SetSize(_sprites.Button->WorldSize());
         unlock->UnlockForFreeGO = free;
         unlock->UnlockForFreeButton = MapTriggerable::Of(*free);
         for (GameObject* icon : {lock, money, free}) icon->SetActive(false);
-        area->AreaUnlock = unlock;
-
-        country->ChildAreas.emplace_back(area);
-        areas.push_back(area);
+        area.AreaUnlock = unlock;
     }
-    for (const MapArea& a : map.Areas)
-        for (int id : a.Neighbours) areas[static_cast<size_t>(a.Id)]->NeighbourAreas.emplace_back(areas[static_cast<size_t>(id)]);
-    continent->StartArea = areas[static_cast<size_t>(map.StartArea)];
 
-    const float objectsScale = map.ObjectsScale;
-    for (const MapCity& c : map.Cities) {
-        CArea* area = areas[static_cast<size_t>(c.Area)];
-        const Vector3 areaPos = area->GetTransform()->GetLocalPosition();
-        GameObject* object = Child(area->GetGameObject(), fmt::format("City {}", c.Id),
-                                   {c.Position.X - areaPos.x, c.Position.Y - areaPos.y, -0.5f}, MapLayers::Cities);
-        object->GetTransform()->SetLocalScale({objectsScale, objectsScale, 1.0f});
-        auto* city = object->AddComponent<CCity>();
-        city->UniqueID = c.Id;
-        city->ParentArea = area;
-        city->SetColor = static_cast<SpriteSetColor>(c.SetColor);
-        city->SpriteSetNum = c.SpriteSetNum;
-        city->DrawViaMeshInstancing = s.DrawCityCirclesViaInstancing;
-        city->ClickColliderRadiusGrade0 = map.ClickRadiusByGrade[0];
-        city->ClickColliderRadiusGrade1 = map.ClickRadiusByGrade[1];
-        city->ClickColliderRadiusGrade2 = map.ClickRadiusByGrade[2];
-        city->ClickColliderRadiusGrade3 = map.ClickRadiusByGrade[3];
-        city->ClickColliderRadiusGrade4 = map.ClickRadiusByGrade[4];
-        city->ClickColliderRadiusGrade5 = map.ClickRadiusByGrade[5];
-        auto* click = object->AddComponent<engine::CircleCollider2D>();
-        click->SetRadius(city->ClickColliderRadiusForGrade(0));
-        city->ClickCollider = click;
-        object->AddComponent<CClickable>();
-        object->AddComponent<CDraggable>();
-        object->AddComponent<CHoverable>();
+    // A region's key button: the key icon and the number of keys on a navy plate, so it never reads as
+    // an area's green price button.
+    void AddKeyButton(GameObject* button, CAreaUnlock& unlock) {
+        const std::shared_ptr<engine::Sprite>& plate = _sprites.Button;
+        const float iconX = -plate->WorldSize().x * 0.5f + kKeyIconSize * 0.6f;
+        for (const bool enough : {true, false}) {
+            GameObject* look = Child(button, enough ? "Enough" : "NotEnough");
+            AddSprite(look, plate, enough ? _palette.KeyButton : _palette.ButtonNotEnough, kButtonOrder);
+            AddIcon(look, "Key", _sprites.Key, kKeyIconSize, {iconX, 0.0f, 0.0f}, kButtonLabelOrder);
+            WorldTextLabel* label = AddLabel(look, "Label", {kKeyIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), kButtonLabelOrder, 28);
+            (enough ? unlock.EnoughButtonObject : unlock.NotEnoughButtonObject) = look;
+            (enough ? unlock.EnoughCostLabel : unlock.NotEnoughCostLabel) = label;
+            look->SetActive(enough);
+        }
+        button->AddComponent<engine::BoxCollider2D>()->SetSize(plate->WorldSize());
+    }
 
+    void BuildCities() {
+        for (const MapCity& c : _map.Cities) {
+            CArea* area = _areas[static_cast<size_t>(c.Area)];
+            const Vector3 areaPos = area->GetTransform()->GetLocalPosition();
+            GameObject* object = Child(area->GetGameObject(), fmt::format("City {}", c.Id),
+                                       {c.Position.X - areaPos.x, c.Position.Y - areaPos.y, -0.5f}, MapLayers::Cities);
+            object->GetTransform()->SetLocalScale({_map.ObjectsScale, _map.ObjectsScale, 1.0f});
+            auto* city = object->AddComponent<CCity>();
+            city->UniqueID = c.Id;
+            city->ParentArea = area;
+            city->SetColor = static_cast<SpriteSetColor>(c.SetColor);
+            city->SpriteSetNum = c.SpriteSetNum;
+            city->DrawViaMeshInstancing = _s.DrawCityCirclesViaInstancing;
+            city->ClickColliderRadiusGrade0 = _map.ClickRadiusByGrade[0];
+            city->ClickColliderRadiusGrade1 = _map.ClickRadiusByGrade[1];
+            city->ClickColliderRadiusGrade2 = _map.ClickRadiusByGrade[2];
+            city->ClickColliderRadiusGrade3 = _map.ClickRadiusByGrade[3];
+            city->ClickColliderRadiusGrade4 = _map.ClickRadiusByGrade[4];
+            city->ClickColliderRadiusGrade5 = _map.ClickRadiusByGrade[5];
+            auto* click = object->AddComponent<engine::CircleCollider2D>();
+            click->SetRadius(city->ClickColliderRadiusForGrade(0));
+            city->ClickCollider = click;
+            object->AddComponent<CClickable>();
+            object->AddComponent<CDraggable>();
+            object->AddComponent<CHoverable>();
+            AddCityLooks(c, *city);
+            area->Cities.emplace_back(city);
+            _continent->CitiesById.Add(c.Id, city);
+        }
+    }
+
+    // The selection ring, the white circle, the building and the name plate.
+    void AddCityLooks(const MapCity& c, CCity& city) {
+        GameObject* object = city.GetGameObject();
         GameObject* selection = Child(object, "Selection");
-        city->SelectionSprite = AddSprite(selection, sprites.Ring, palette.Selection, kSelectionOrder);
+        city.SelectionSprite = AddSprite(selection, _sprites.Ring, _palette.Selection, kSelectionOrder);
         selection->SetActive(false);
         GameObject* circleParent = Child(object, "WhiteCircle");
-        city->WhiteCircleParent = circleParent->GetTransform();
+        city.WhiteCircleParent = circleParent->GetTransform();
         GameObject* circle = Child(circleParent, "Circle");
         circle->GetTransform()->SetLocalScale({kCircleScale, kCircleScale, 1.0f});
-        city->WhiteCircleT = circle->GetTransform();
-        city->WhiteCircleSR = AddSprite(circle, sprites.Circle, palette.CityCircle, kCircleOrder);
-        city->WhiteCircleSR->SetEnabled(!city->DrawViaMeshInstancing);
+        city.WhiteCircleT = circle->GetTransform();
+        city.WhiteCircleSR = AddSprite(circle, _sprites.Circle, _palette.CityCircle, kCircleOrder);
+        city.WhiteCircleSR->SetEnabled(!city.DrawViaMeshInstancing);
         GameObject* building = Child(object, "Building");
-        city->BuildingTransform = building->GetTransform();
+        city.BuildingTransform = building->GetTransform();
         // The player's city skin replaces this first picture when the city view takes the city up.
         std::shared_ptr<engine::Sprite> picture = engine::SpriteCatalogue::Placeholder();
-        if (s.BuildingSkin != nullptr)
-            if (const std::string name = s.BuildingSkin->GetCityGradeSprite(city->SetColor, city->SpriteSetNum, 0); !name.empty())
+        if (_s.BuildingSkin != nullptr)
+            if (const std::string name = _s.BuildingSkin->GetCityGradeSprite(city.SetColor, city.SpriteSetNum, 0); !name.empty())
                 picture = engine::SpriteCatalogue::Get(name);
-        city->BuildingRenderer = AddSprite(building, std::move(picture), Color::White(), kBuildingOrder);
+        city.BuildingRenderer = AddSprite(building, std::move(picture), Color::White(), kBuildingOrder);
 
         // The name plate. Without names the name object is inactive at creation: the city is nameless.
         GameObject* name = Child(object, "Name", {0.0f, kNameOffsetY, 0.0f});
         name->GetTransform()->SetLocalScale({kNameScale, kNameScale, 1.0f});
         GameObject* plate = Child(name, "Plate");
-        AddSprite(plate, sprites.Plate, palette.NamePlate, kNamePlateOrder);
+        AddSprite(plate, _sprites.Plate, _palette.NamePlate, kNamePlateOrder);
         GameObject* textObject = Child(name, "Text");
-        AddSprite(textObject, nullptr, palette.CityName, kNameOrder);
+        AddSprite(textObject, nullptr, _palette.CityName, kNameOrder);
         auto* text = textObject->AddComponent<WorldTextLabel>();
         text->PixelSize = kNamePixelSize;
         text->PixelsPerUnit = kNamePixelSize * 2.0f;
-        text->SetText(s.CityNames ? c.Name : std::string());
-        if (!s.CityNames) name->SetActive(false);
+        text->SetText(_s.CityNames ? c.Name : std::string());
+        if (!_s.CityNames) name->SetActive(false);
         object->AddComponent<CCityName>()->SetParts(name->GetTransform(), text, plate->GetTransform());
-
-        area->Cities.emplace_back(city);
-        continent->CitiesById.Add(c.Id, city);
     }
 
     // The sea, lakes and mountains block road building on the water layer; lakes and mountains are drawn.
-    GameObject* outer = Child(root, "OuterColliders", {}, MapLayers::Water);
-    outer->SetActive(false);
-    continent->OuterCollidersParent = outer;
-    outer->AddComponent<engine::PolygonCollider2D>()->SetPoints(SeaPolygon(map.Coast, s.SeaMargin));
-    GameObject* lakes = Child(active, "Lakes");
-    for (size_t i = 0; i < map.Blockers.size(); ++i) {
-        const MapBlocker& blocker = map.Blockers[i];
-        const Color color = blocker.Kind == BlockerKind::Lake ? palette.Lake : palette.Mountain;
-        AddShapeSprite(lakes, "Blocker", MapShapeRasterizer::Fill(blocker.Shape, s.FillPixelsPerUnit, fmt::format("{}/blocker{}", map.Name, i)),
-                       {}, color, kLakeOrder);
-        Child(outer, "Blocker")->AddComponent<engine::PolygonCollider2D>()->SetPoints(Relative(blocker.Shape, {}));
+    void BuildSea() {
+        GameObject* outer = Child(_root, "OuterColliders", {}, MapLayers::Water);
+        outer->SetActive(false);
+        _continent->OuterCollidersParent = outer;
+        outer->AddComponent<engine::PolygonCollider2D>()->SetPoints(SeaPolygon(_map.Coast, _s.SeaMargin));
+        GameObject* lakes = Child(_active, "Lakes");
+        for (size_t i = 0; i < _map.Blockers.size(); ++i) {
+            const MapBlocker& blocker = _map.Blockers[i];
+            const Color color = blocker.Kind == BlockerKind::Lake ? _palette.Lake : _palette.Mountain;
+            AddShapeSprite(lakes, "Blocker", MapShapeMesh::Fill(blocker.Shape), {}, color, kLakeOrder);
+            Child(outer, "Blocker")->AddComponent<engine::PolygonCollider2D>()->SetPoints(Relative(blocker.Shape, {}));
+        }
     }
 
-    GameObject* borders = Child(root, "Borders");
-    borders->SetActive(false);
-    continent->CountryBordersParent = borders;
-    for (const MapBorder& b : map.CountryBorders) {
-        auto* line = Child(borders, fmt::format("Border {}-{}", b.CountryA, b.CountryB))->AddComponent<engine::LineRenderer>();
-        std::vector<Vector3> points;
-        points.reserve(b.Points.size());
-        for (const MapPoint& p : b.Points) points.push_back(At(p));
-        line->SetPositions(points);
-        line->StartWidth = line->EndWidth = s.BorderWidth;
-        line->StartColor = line->EndColor = palette.CountryBorder;
-        line->SortingOrder = kBorderOrder;
-        continent->CountryBorderSRs.emplace_back(line);
+    void BuildBorders() {
+        GameObject* borders = Child(_root, "Borders");
+        borders->SetActive(false);
+        _continent->CountryBordersParent = borders;
+        for (const MapBorder& b : _map.CountryBorders) {
+            auto* line = Child(borders, fmt::format("Border {}-{}", b.CountryA, b.CountryB))->AddComponent<engine::LineRenderer>();
+            std::vector<Vector3> points;
+            points.reserve(b.Points.size());
+            for (const MapPoint& p : b.Points) points.push_back(At(p));
+            line->SetPositions(points);
+            line->StartWidth = line->EndWidth = _s.BorderWidth;
+            line->StartColor = line->EndColor = _palette.CountryBorder;
+            line->SortingOrder = kBorderOrder;
+            _continent->CountryBorderSRs.emplace_back(line);
+        }
     }
-    if (_borderMaterial)
-        borders->AddComponent<BorderSdfDrawing>()->SetUp(_borderMaterial, continent->CountryBorderSRs, s.BorderWidth,
-                                                         palette.CountryBorder);
-
     // The cover: the land's silhouette, with the progress fill over it (scaled up from the bottom).
-    GameObject* cover = Child(root, "Cover");
-    continent->InactiveGO = cover;
-    const MapShapeSprite land = MapShapeRasterizer::Fill(map.Coast, s.CoverPixelsPerUnit, map.Name + "/cover");
-    continent->InactiveSR = AddShapeSprite(cover, "Land", land, {}, palette.Cover, kCoverOrder);
-    const engine::Rect& r = land.WorldRect;
-    GameObject* maskObject = Child(cover, "Mask", {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
-    auto* mask = maskObject->AddComponent<engine::SpriteMask>();
-    mask->Size = {r.width, r.height};
-    mask->SetEnabled(false);
-    continent->InactiveSM = mask;
-    GameObject* fillParent = Child(cover, "ProgressFill", {r.x + r.width * 0.5f, r.y, 0.0f});
-    fillParent->GetTransform()->SetLocalScale({1.0f, 0.0f, 1.0f});
-    continent->ProgressFillParent = fillParent->GetTransform();
-    GameObject* fill = Child(fillParent, "Fill", {0.0f, r.height * 0.5f, 0.0f});
-    continent->ProgressFillSR = AddSprite(fill, land.SpriteRef, palette.ProgressFill, kProgressFillOrder);
-    continent->ProgressFillSR->MaskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
-    continent->ProgressFillSR->SetMask(mask);
+    void BuildCover() {
+        GameObject* cover = Child(_root, "Cover");
+        _continent->InactiveGO = cover;
+        const MapShapeSprite land = MapShapeMesh::Fill(_map.Coast);
+        _continent->InactiveSR = AddShapeSprite(cover, "Land", land, {}, _palette.Cover, kCoverOrder);
+        const engine::Rect& r = land.WorldRect;
+        GameObject* maskObject = Child(cover, "Mask", {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
+        auto* mask = maskObject->AddComponent<engine::SpriteMask>();
+        mask->Size = {r.width, r.height};
+        mask->SetEnabled(false);
+        _continent->InactiveSM = mask;
+        GameObject* fillParent = Child(cover, "ProgressFill", {r.x + r.width * 0.5f, r.y, 0.0f});
+        fillParent->GetTransform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+        _continent->ProgressFillParent = fillParent->GetTransform();
+        GameObject* fill = Child(fillParent, "Fill", {0.0f, r.height * 0.5f, 0.0f});
+        _continent->ProgressFillSR = AddSprite(fill, land.SpriteRef, _palette.ProgressFill, kProgressFillOrder);
+        _continent->ProgressFillSR->MaskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+        _continent->ProgressFillSR->SetMask(mask);
+    }
 
-    root->SetActive(true);
+    const ContinentMap& _map;
+    const ContinentSceneSettings& _s;
+    const MapPalette& _palette;
+    const SharedSprites& _sprites;
+    GameObject* _root = nullptr;
+    GameObject* _active = nullptr;
+    CContinent* _continent = nullptr;
+    std::vector<CRegion*> _regions;
+    std::vector<CCountry*> _countries;
+    std::vector<CArea*> _areas;
+};
+
+CContinent* ContinentSceneBuilder::Build(const ValidContinentMap& map, engine::Scene* scene) {
+    CContinent* continent = Assembly(map.Map(), _settings, *_sprites).Build(scene);
+    if (continent != nullptr && _borderMaterial && continent->CountryBordersParent)
+        continent->CountryBordersParent->AddComponent<BorderSdfDrawing>()->SetUp(
+            _borderMaterial, continent->CountryBorderSRs, _settings.BorderWidth, _settings.Palette.CountryBorder);
     return continent;
+}
+
+ContinentMapValidator::CityVariations ContinentSceneBuilder::CityVariationsOf(const SkinsConfig& skins) {
+    ContinentMapValidator::CityVariations counts{};
+    bool first = true;
+    for (const auto& entry : skins.CitiesSkins) {
+        const CitySkin& skin = entry.Value;
+        for (int color = 0; color < ContinentMapValidator::kSetColorCount; ++color) {
+            const CityColoredSpriteSet* set =
+                skin.OneForAllColors ? &skin.OneForAllSpriteSet : FindConfigEntry(skin.ColoredSpriteSets, static_cast<SpriteSetColor>(color));
+            const int variations = set != nullptr ? static_cast<int>(set->SpritesVariations.size()) : 0;
+            int& count = counts[static_cast<size_t>(color)];
+            count = first ? variations : std::min(count, variations);
+        }
+        first = false;
+    }
+    return counts;
 }
 
 namespace {
@@ -425,15 +508,14 @@ ObjectTemplate ContinentSceneBuilder::RoadObjectTemplate(const MapPalette& palet
     return {"Road", [palette](GameObject& root) { AddRoadParts(&root, palette); }};
 }
 
-ContinentSceneBuilder::FolderResult ContinentSceneBuilder::BuildFolder(const std::filesystem::path& folder, engine::Scene* scene) {
-    ContinentMapLoader::FolderResult loaded = ContinentMapLoader::LoadFolder(folder);
+ContinentSceneBuilder::FolderResult ContinentSceneBuilder::BuildFolder(const std::filesystem::path& folder, engine::Scene* scene,
+                                                                        const SkinsConfig* skins) {
+    ContinentMapValidator validator;
+    if (skins != nullptr) validator = validator.WithCityVariations(CityVariationsOf(*skins));
+    ContinentMapLoader::FolderResult loaded = ContinentMapLoader::LoadFolder(folder, validator);
     FolderResult result;
     result.Errors = std::move(loaded.Errors);
-    for (const ContinentMap& map : loaded.Maps) {
-        std::string error;
-        if (CContinent* continent = Build(map, scene, &error, map.Name)) result.Continents.push_back(continent);
-        else result.Errors.push_back(std::move(error));
-    }
+    for (const ValidContinentMap& map : loaded.Maps) result.Continents.push_back(Build(map, scene));
     return result;
 }
 

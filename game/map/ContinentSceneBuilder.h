@@ -20,12 +20,14 @@
 //
 // The root is built inactive and activated last, so every component is created with its fields
 // already set (CContinent hides its map when created). Colours are the first look only (MapPalette);
-// the colour scheme takes over once the map systems run. A map that does not pass the validator is
-// refused with its problems and builds nothing, so a hand-made map cannot index past a list.
+// the colour scheme takes over once the map systems run. The builder takes only a ValidContinentMap,
+// so every id and reference it follows was checked, once, by the validator.
 #include "engine/core/Scene.h"
 #include "game/core/ObjectTemplate.h"
 #include "game/map/MapPalette.h"
 #include "game/map/model/ContinentMap.h"
+#include "game/map/model/ContinentMapValidator.h"
+#include "game/map/model/ValidContinentMap.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,10 +45,10 @@ namespace game {
 class CContinent;
 class CitySkin;
 class CPairedRoad;
+struct SkinsConfig;
 
 struct ContinentSceneSettings {
-    float FillPixelsPerUnit = 12.0f;    // area fills and outlines
-    float CoverPixelsPerUnit = 6.0f;    // the cover is a flat silhouette seen from far away
+    // Area fills and outlines, lakes and the cover are meshes: sharp at every zoom.
     float OutlineWidth = 0.16f;         // world units
     float BorderWidth = 0.14f;
     // Cities' white circles are drawn by the light world's instancing; without it their sprites draw.
@@ -94,14 +96,18 @@ public:
     ContinentSceneBuilder(const ContinentSceneBuilder&) = delete;
     ContinentSceneBuilder& operator=(const ContinentSceneBuilder&) = delete;
 
-    // The continent's root component, or nullptr with the problems in error (each line
-    // "<sourceName>: <entry>: <what>", also logged) when the map is not sound.
-    CContinent* Build(const ContinentMap& map, engine::Scene* scene = nullptr, std::string* error = nullptr,
-                      const std::string& sourceName = "continent map");
+    // The continent's root component.
+    CContinent* Build(const ValidContinentMap& map, engine::Scene* scene = nullptr);
 
-    // Loads every continent file of the folder and builds each that loads; a refused file is skipped
-    // with its error and the others are still built.
-    FolderResult BuildFolder(const std::filesystem::path& folder, engine::Scene* scene = nullptr);
+    // Loads every continent file of the folder and builds each that loads; a refused or missing file is
+    // skipped with its error and the others are still built. With the skins, a city whose sprite
+    // variation some city skin lacks refuses its file too.
+    FolderResult BuildFolder(const std::filesystem::path& folder, engine::Scene* scene = nullptr,
+                             const SkinsConfig* skins = nullptr);
+
+    // Per sprite-set colour, the sprite variations that every city skin offers (a skin for all colours
+    // counts for each).
+    static ContinentMapValidator::CityVariations CityVariationsOf(const SkinsConfig& skins);
 
     // The pooled road's template, inactive: its two lane squares, its selection sprite and its tap
     // collider (layer RoadClicks, on a child of the road object, as the camera's road taps expect).
@@ -116,6 +122,7 @@ public:
 
 private:
     struct SharedSprites;
+    class Assembly;
     ContinentSceneSettings _settings;
     std::unique_ptr<SharedSprites> _sprites;
     std::shared_ptr<const engine::Material> _borderMaterial;

@@ -35,6 +35,7 @@ MapPalette MapPalette::Default() {
     p.ButtonEnough = Hex(0x3FB24F);
     p.ButtonNotEnough = Hex(0x9A9A9A);
     p.Lock = Hex(0x5A5F66);
+    p.KeyButton = Hex(0x24435A);
     p.CitySets = {Hex(0x2F74D0), Hex(0x2E9E4A), Hex(0xD84C8A), Hex(0x8650C8), Hex(0xE07A1F)};
     return p;
 }

@@ -30,6 +30,7 @@ struct MapPalette {
     engine::Color ButtonNotEnough;
     engine::Color Lock;
     engine::Color Road;           // the lanes of a road of grade 1
+    engine::Color KeyButton;      // a region's key button, apart from the green price buttons
     std::array<engine::Color, 5> CitySets{}; // by SpriteSetColor: Blue, Green, Pink, Purple, Orange
 
     const CountryPaint& Country(int colorKey) const {

@@ -25,8 +25,9 @@
 
 namespace game {
 namespace {
-constexpr float kCarouselY = 330.0f;  // the cards' centre above the bottom edge
-constexpr float kDotsY = 50.0f;       // the dots' row above the bottom edge
+// Clear of the banner strip at the bottom edge (150 at the reference canvas).
+constexpr float kCarouselY = 520.0f; // the cards' centre above the bottom edge
+constexpr float kDotsY = 195.0f;     // the dots' row above the bottom edge
 constexpr float kDotStep = 56.0f;
 constexpr char32_t kChevronRight = 0xF054;
 

@@ -36,6 +36,9 @@ constexpr float kMinZoom = 3.0f;
 constexpr float kDefaultZoom = 5.0f;
 constexpr int kMaxAttempts = 40;
 constexpr int kColorKeys = 7;               // CountryColors 1..7
+// ColorBlue and ColorLightBlue read as water: a country on the coast or a lake shore gets neither (unless
+// no other colour is left), so land never looks like the sea beside it.
+constexpr int kWaterLikeKeys[] = {2, 6};
 constexpr int kSetColors = 5;               // SpriteSetColor 0..4
 constexpr int kSpriteVariations = 3;
 constexpr float kClickRadii[ContinentMap::kGradeCount] = {0.45f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f};
@@ -621,8 +624,24 @@ private:
     }
 
     // --- the map ----------------------------------------------------------------------------------
+    // The map from the grid's results, in the order the random draws were made when the shipped maps
+    // were generated (names, cities, decoration, then colours): reordering them would change every map.
     ContinentMap Assemble() {
         ContinentMap m;
+        AssembleContinent(m);
+        AssembleRegionsAndCountries(m);
+        for (int id = 0; id < _areaCount; ++id) AssembleArea(m, id);
+        PlaceRegionButtons(m);
+        PriceRegions(m);
+        ColourCountries(m);
+        m.CountryBorders = Borders();
+        m.Counts = {static_cast<int>(m.Regions.size()), static_cast<int>(m.Countries.size()),
+                    static_cast<int>(m.Areas.size()), static_cast<int>(m.Cities.size())};
+        MakeCamera(m);
+        return m;
+    }
+
+    void AssembleContinent(ContinentMap& m) {
         m.Id = _settings.Id;
         m.Name = _names.Continent();
         std::string key = m.Name;
@@ -633,11 +652,12 @@ private:
         m.StartArea = 0;
         std::copy(std::begin(kClickRadii), std::end(kClickRadii), m.ClickRadiusByGrade.begin());
         m.Generator = {true, _settings.Seed, _settings.Cities};
-
         std::vector<MapPolygon> coast = Outline(_land, [&](int h) { return _hexes[h].Land; });
         if (!coast.empty()) m.Coast = std::move(coast.front());  // one ring: the land has no holes
         m.Blockers = _blockers;
+    }
 
+    void AssembleRegionsAndCountries(ContinentMap& m) {
         m.Regions.resize(_regionCount);
         m.Countries.resize(_countryCount);
         m.Areas.resize(_areaCount);
@@ -652,40 +672,45 @@ private:
             country.Region = _regionRank[_countryRegion[_countryOrder[c]]];
             m.Regions[country.Region].Countries.push_back(c);
         }
-        for (int id = 0; id < _areaCount; ++id) {
-            const int a = _areaOrder[id];
-            MapArea& area = m.Areas[id];
-            area.Id = id;
-            area.Name = _names.Area();
-            area.Country = _countryRank[_areaCountry[a]];
-            area.Shape = _areaShapes[a];
-            for (int n : _areaNeighbours[a]) area.Neighbours.push_back(_areaRank[n]);
-            std::sort(area.Neighbours.begin(), area.Neighbours.end());
-            m.Countries[area.Country].Areas.push_back(id);
-            for (int city : _areaCities[a]) {
-                MapCity c;
-                c.Id = static_cast<int>(m.Cities.size());
-                c.Name = _names.City();
-                c.Area = id;
-                c.Position = _positions[city];
-                c.SetColor = _random.Below(kSetColors);
-                c.SpriteSetNum = _random.Below(kSpriteVariations);
-                area.Cities.push_back(c.Id);
-                m.Cities.push_back(c);
-            }
-            std::vector<MapPoint> avoid;
-            for (int city : _areaCities[a]) avoid.push_back(_positions[city]);
-            area.UnlockButton = OpenSpot(a, avoid);
-            avoid.push_back(area.UnlockButton);
-            const int decor = 1 + _random.Below(3);
-            for (int k = 0; k < decor; ++k) {
-                const MapPoint spot = OpenSpot(a, avoid);
-                if (MapGeometry::Distance(spot, area.UnlockButton) < 0.8) break;
-                area.Decor.push_back({_random.Below(3) == 0 ? "hill" : "tree", spot});
-                avoid.push_back(spot);
-            }
+    }
+
+    // Area id (its place in the play order) with its cities, unlock button and decoration.
+    void AssembleArea(ContinentMap& m, int id) {
+        const int a = _areaOrder[id];
+        MapArea& area = m.Areas[id];
+        area.Id = id;
+        area.Name = _names.Area();
+        area.Country = _countryRank[_areaCountry[a]];
+        area.Shape = _areaShapes[a];
+        for (int n : _areaNeighbours[a]) area.Neighbours.push_back(_areaRank[n]);
+        std::sort(area.Neighbours.begin(), area.Neighbours.end());
+        m.Countries[area.Country].Areas.push_back(id);
+        for (int city : _areaCities[a]) {
+            MapCity c;
+            c.Id = static_cast<int>(m.Cities.size());
+            c.Name = _names.City();
+            c.Area = id;
+            c.Position = _positions[city];
+            c.SetColor = _random.Below(kSetColors);
+            c.SpriteSetNum = _random.Below(kSpriteVariations);
+            area.Cities.push_back(c.Id);
+            m.Cities.push_back(c);
         }
-        // Each region's key button stands at its most central area's unlock button.
+        std::vector<MapPoint> avoid;
+        for (int city : _areaCities[a]) avoid.push_back(_positions[city]);
+        area.UnlockButton = OpenSpot(a, avoid);
+        avoid.push_back(area.UnlockButton);
+        const int decor = 1 + _random.Below(3);
+        for (int k = 0; k < decor; ++k) {
+            const MapPoint spot = OpenSpot(a, avoid);
+            if (MapGeometry::Distance(spot, area.UnlockButton) < 0.8) break;
+            area.Decor.push_back({_random.Below(3) == 0 ? "hill" : "tree", spot});
+            avoid.push_back(spot);
+        }
+    }
+
+    // Each region's key button stands at its most central area's unlock button.
+    static void PlaceRegionButtons(ContinentMap& m) {
         for (MapRegion& region : m.Regions) {
             double x = 0, y = 0, n = 0;
             for (int c : region.Countries)
@@ -705,7 +730,10 @@ private:
                     }
                 }
         }
-        // Region k (in unlock order) needs k + 1 keys, never more than the regions before it can pay.
+    }
+
+    // Region k (in unlock order) needs k + 1 keys, never more than the regions before it can pay.
+    static void PriceRegions(ContinentMap& m) {
         long earnable = 0;
         long spent = 0;
         for (MapRegion& region : m.Regions) {
@@ -717,12 +745,6 @@ private:
             }
             for (int c : region.Countries) earnable += static_cast<long>(m.Countries[c].Areas.size());
         }
-        ColourCountries(m);
-        m.CountryBorders = Borders();
-        m.Counts = {static_cast<int>(m.Regions.size()), static_cast<int>(m.Countries.size()),
-                    static_cast<int>(m.Areas.size()), static_cast<int>(m.Cities.size())};
-        MakeCamera(m);
-        return m;
     }
 
     // Smallest-last order: a planar graph then never needs more than 6 of the 7 colours.
@@ -744,15 +766,27 @@ private:
             order.push_back(pick);
             for (int j : links[pick]) --degree[j];
         }
+        std::vector<bool> byWater(n, false);
+        for (int h : _land) {
+            const int country = _countryRank[_areaCountry[_hexes[h].Area]];
+            for (int e = 0; e < 6 && !byWater[country]; ++e) {
+                const int next = Neighbour(h, e);
+                const bool lake = next >= 0 && _hexes[next].Blocker >= 0 && _blockers[_hexes[next].Blocker].Kind == BlockerKind::Lake;
+                byWater[country] = next < 0 || !_hexes[next].Land || lake;
+            }
+        }
         std::vector<int> colour(n, 0);
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            std::vector<int> free;
+            std::vector<int> free, dry;
             for (int c = 1; c <= kColorKeys; ++c) {
                 bool taken = false;
                 for (int j : links[*it]) taken = taken || colour[j] == c;
-                if (!taken) free.push_back(c);
+                if (taken) continue;
+                free.push_back(c);
+                if (std::find(std::begin(kWaterLikeKeys), std::end(kWaterLikeKeys), c) == std::end(kWaterLikeKeys)) dry.push_back(c);
             }
-            colour[*it] = free.empty() ? 1 : free[_random.Below(static_cast<int>(free.size()))];
+            const std::vector<int>& choice = byWater[*it] && !dry.empty() ? dry : free;
+            colour[*it] = choice.empty() ? 1 : choice[_random.Below(static_cast<int>(choice.size()))];
         }
         for (int i = 0; i < n; ++i) m.Countries[i].ColorKey = colour[i];
     }
@@ -861,8 +895,8 @@ std::optional<ContinentGenerator::Result> ContinentGenerator::Generate(const Set
                 Result result{std::move(*map), std::move(text), attempt + 1};
                 std::string loadError;
                 // The written text must read back as the same map, or the file would not be what we checked.
-                std::optional<ContinentMap> again = ContinentMapLoader::LoadText(result.Text, "generated", &loadError);
-                if (again && *again == result.Map) return result;
+                std::optional<ValidContinentMap> again = ContinentMapLoader::LoadText(result.Text, "generated", &loadError);
+                if (again && again->Map() == result.Map) return result;
                 why = again ? "the written file reads back differently" : loadError;
             } else {
                 why = problems.front();

@@ -6,7 +6,8 @@
 // and regions group countries the same way over their neighbour graphs; cities are dart-thrown inside
 // their areas with a minimum spacing (Poisson-disc style); neighbours come from shared hex edges.
 // Ids follow the distance from the start area, so region ids are the unlock order and region k needs
-// k + 1 keys (capped to what can be earned); the start region needs 0. Every map it returns has passed
+// k + 1 keys (capped to what can be earned); the start region needs 0. Countries on the coast or a lake
+// shore are never given the water-like blues. Every map it returns has passed
 // the loader and the validator; a seed that fails retries with a derived seed, a bounded number of times.
 #include "game/map/model/ContinentMap.h"
 

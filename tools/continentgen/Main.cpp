@@ -5,6 +5,7 @@
 #include "tools/continentgen/ContinentGenerator.h"
 #include "tools/continentgen/ContinentManifest.h"
 
+#include "game/map/model/ContinentMapLoader.h"
 #include "game/map/model/ContinentMapWriter.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,9 @@ int RunManifest(const std::string& manifestPath, const std::filesystem::path& ou
         return 1;
     }
     int failures = 0;
+    game::ContinentIndex index;
     for (const game::ContinentManifest::Entry& entry : manifest->Entries) {
+        index.Entries.push_back({entry.Settings.Id, entry.File});
         const std::optional<game::ContinentGenerator::Result> result = game::ContinentGenerator::Generate(entry.Settings, &error);
         if (!result) {
             std::fprintf(stderr, "continentgen: %s: %s\n", entry.File.c_str(), error.c_str());
@@ -71,6 +74,18 @@ int RunManifest(const std::string& manifestPath, const std::filesystem::path& ou
         } else {
             std::printf("wrote %s\n", summary.c_str());
         }
+    }
+    // The index names every shipped continent, so the game can say which one has gone missing.
+    const std::filesystem::path indexFile = out / game::ContinentMapLoader::kIndexFile;
+    const std::string indexText = game::ContinentMapWriter::IndexToText(index);
+    if (check) {
+        if (ReadAll(indexFile) != indexText) {
+            std::fprintf(stderr, "continentgen: %s differs from the manifest\n", indexFile.generic_string().c_str());
+            ++failures;
+        }
+    } else if (!WriteAll(indexFile, indexText)) {
+        std::fprintf(stderr, "continentgen: %s: cannot be written\n", indexFile.generic_string().c_str());
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -114,6 +114,72 @@ void Tree(Painter& p, float x, float size) {
     p.Circle(x - size * 0.12f, kGround - size * 0.85f, size * 0.16f, Hex(0x6CCB6F));
 }
 
+// A hall under a round dome in the accent colour, with a spire and arched windows.
+void Dome(Painter& p, float x, float width, float height, Rgba accent, Rgba wall = kWall) {
+    float x1 = x + width, top = kGround - height, cx = x + width * 0.5f, radius = width * 0.42f;
+    auto upperHalf = [&](float r) {
+        return [=](float px, float py) { return py <= top + 1 && (px - cx) * (px - cx) + (py - top) * (py - top) <= r * r; };
+    };
+    p.Rect(cx - 1.5f, top - radius - 9, cx + 1.5f, top - radius + 2, kOutline);
+    p.Circle(cx, top - radius - 10, 3.5f, kOutline);
+    p.Circle(cx, top - radius - 10, 2, Shade(accent, 1.15f));
+    p.Fill(cx - radius - 3, top - radius - 3, cx + radius + 3, top + 1, upperHalf(radius + 2.5f), kOutline);
+    p.Rect(x - 2, top - 2, x1 + 2, kGround + 2, kOutline);
+    p.Rect(x, top, x1, kGround, wall);
+    p.Rect(x1 - width * 0.2f, top, x1, kGround, Shade(wall, 0.88f));
+    p.Fill(cx - radius, top - radius, cx + radius, top + 1, upperHalf(radius), accent);
+    p.Fill(cx - radius, top - radius, cx + radius, top + 1,
+           [=](float px, float py) {
+               return py <= top + 1 && px < cx - radius * 0.2f && (px - cx) * (px - cx) + (py - top) * (py - top) <= radius * radius * 0.55f;
+           },
+           Shade(accent, 1.15f));
+    p.Rect(x - 1, top - 1, x1 + 1, top + 3, Shade(accent, 0.75f));
+    int windows = width >= 30 ? 3 : 2;
+    float gap = width / static_cast<float>(windows * 2 + 1);
+    for (int i = 0; i < windows; ++i) {
+        float wx = x + gap * static_cast<float>(1 + i * 2);
+        p.RoundedRect(wx, top + 8, wx + gap, top + 8 + height * 0.35f, gap * 0.5f, kWindow);
+    }
+    p.RoundedRect(cx - width * 0.12f, kGround - height * 0.3f, cx + width * 0.12f, kGround, width * 0.12f, Shade(accent, 0.65f));
+}
+
+// A round watchtower of stone under a pointed roof.
+void ConeTower(Painter& p, float x, float width, float height, Rgba roof, Rgba stone) {
+    float x1 = x + width, top = kGround - height, cx = x + width * 0.5f;
+    std::vector<Point> cone{{x - 5, top + 1}, {cx, top - width * 0.95f}, {x1 + 5, top + 1}};
+    p.Polygon(Painter::Grow(cone, 2.5f), kOutline);
+    p.Rect(x - 2, top - 2, x1 + 2, kGround + 2, kOutline);
+    p.Rect(x, top, x1, kGround, stone);
+    p.Rect(x1 - width * 0.25f, top, x1, kGround, Shade(stone, 0.85f));
+    for (float y = top + 10; y < kGround - 6; y += 11) p.Rect(x + 2, y, x1 - 2, y + 1.5f, Shade(stone, 0.9f));
+    p.Polygon(cone, roof);
+    p.Polygon({{cx, top - width * 0.95f + 3}, {x1 + 1, top}, {x1 + 5, top + 1}, {cx, top - width * 0.95f}}, Shade(roof, 0.8f));
+    p.RoundedRect(cx - 3, top + 8, cx + 3, top + 20, 3, kOutline);
+}
+
+using Building = std::function<void(Painter&, float x, float width, float height, Rgba accent)>;
+
+// One, two, then three buildings of a kind, taller in the middle as the grade rises.
+void Trio(Painter& p, int grade, const Building& building, Rgba accent, float width, float height) {
+    if (grade == 1) {
+        Shadow(p, 64 - width * 0.5f - 2, 64 + width * 0.5f + 2);
+        building(p, 64 - width * 0.5f, width, height, accent);
+    } else if (grade == 2) {
+        Shadow(p, 22, 106);
+        building(p, 24, width * 0.85f, height * 0.85f, Shade(accent, 0.9f));
+        building(p, 104 - width * 1.05f, width * 1.05f, height * 1.2f, accent);
+    } else {
+        Shadow(p, 6, 122);
+        building(p, 8, width * 0.8f, height * 0.85f, Shade(accent, 0.9f));
+        building(p, 120 - width * 0.8f, width * 0.8f, height * 0.95f, Shade(accent, 1.1f));
+        building(p, 64 - width * 0.55f, width * 1.1f, height * 1.35f, accent);
+    }
+}
+
+void Domes(Painter& p, int grade, Rgba accent) {
+    Trio(p, grade, [](Painter& q, float x, float w, float h, Rgba a) { Dome(q, x, w, h, a); }, accent, 38, 30);
+}
+
 void Houses(Painter& p, int grade, Rgba roof) {
     if (grade == 1) {
         Shadow(p, 38, 90);
@@ -163,25 +229,42 @@ void Rainbow(Painter& p, float cx, float radius) {
     }
 }
 
+const Rgba kRainbow[] = {Hex(0xE0483E), Hex(0xF7D046), Hex(0x3B82E0)};
+
 void RainbowCity(Painter& p, int grade) {
     Rainbow(p, 64, grade == 1 ? 46 : grade == 2 ? 56 : 62);
     if (grade == 1) {
         Shadow(p, 40, 88);
-        House(p, 42, 44, 36, Hex(0xE0483E));
+        House(p, 42, 44, 36, kRainbow[0]);
     } else if (grade == 2) {
         Shadow(p, 20, 108);
-        House(p, 24, 38, 40, Hex(0xE0483E));
-        House(p, 68, 36, 34, Hex(0x3B82E0));
+        House(p, 24, 38, 40, kRainbow[0]);
+        House(p, 68, 36, 34, kRainbow[2]);
     } else {
         Shadow(p, 8, 120);
-        House(p, 44, 40, 50, Hex(0xF7D046));
-        House(p, 10, 32, 34, Hex(0xE0483E));
-        House(p, 88, 32, 32, Hex(0x3B82E0));
+        House(p, 44, 40, 50, kRainbow[1]);
+        House(p, 10, 32, 34, kRainbow[0]);
+        House(p, 88, 32, 32, kRainbow[2]);
     }
 }
 
-// Gold towers, one more and taller each grade; the top grade wears a star.
-void GoldCity(Painter& p, int grade) {
+// Towers or domes in the rainbow's colours, under its arch; each building takes the next colour.
+void RainbowTrio(Painter& p, int grade, bool domes) {
+    Rainbow(p, 64, grade == 1 ? 50 : grade == 2 ? 58 : 63);
+    int next = 0;
+    Building building = [&next, domes](Painter& q, float x, float w, float h, Rgba) {
+        Rgba colour = kRainbow[next++ % 3];
+        if (domes) Dome(q, x, w, h, colour);
+        else Tower(q, x, w, h, colour);
+    };
+    if (domes) Trio(p, grade, building, kRainbow[0], 36, 28);
+    else Trio(p, grade, building, kRainbow[0], 28, 54);
+}
+
+enum class GoldKind { Houses, Towers, Domes };
+
+// Gold buildings, one more and taller each grade; the top grade wears a star.
+void GoldCity(Painter& p, int grade, GoldKind kind) {
     const Rgba wall = Hex(0xF7E3A1);
     struct Block {
         float X, Width, Height;
@@ -200,10 +283,19 @@ void GoldCity(Painter& p, int grade) {
         right = std::max(right, b.X + b.Width);
     }
     Shadow(p, left - 2, right + 2);
-    for (const Block& b : blocks) Tower(p, b.X, b.Width, b.Height, kGold, wall);
+    // Roofs and domes rise above the walls: those walls are lower, so every kind fits the picture.
+    float heightScale = kind == GoldKind::Houses ? 0.6f : kind == GoldKind::Domes ? 0.7f : 1.0f;
+    float crown = kind == GoldKind::Houses ? 0.45f : kind == GoldKind::Domes ? 0.42f : 0.0f;
+    for (const Block& b : blocks) {
+        float height = b.Height * heightScale;
+        if (kind == GoldKind::Houses) House(p, b.X, b.Width, height, kGold, wall);
+        else if (kind == GoldKind::Domes) Dome(p, b.X, b.Width, height, kGold, wall);
+        else Tower(p, b.X, b.Width, height, kGold, wall);
+    }
     if (grade == 5) {
         const Block& top = blocks.back();
-        float cx = top.X + top.Width * 0.5f, cy = kGround - top.Height - 18;
+        float cx = top.X + top.Width * 0.5f;
+        float cy = kGround - top.Height * heightScale - top.Width * crown - (kind == GoldKind::Domes ? 26 : 18);
         std::vector<Point> star;
         for (int i = 0; i < 10; ++i) {
             float angle = -1.5707963f + static_cast<float>(i) * 0.6283185f;
@@ -247,6 +339,23 @@ void CastleCity(Painter& p, int grade) {
         p.Rect(poleX - 1, poleTop, poleX + 1, kGround - 74, kOutline);
         p.Polygon({{poleX + 1, poleTop}, {poleX + 18, poleTop + 6}, {poleX + 1, poleTop + 12}}, Hex(0xE0483E));
     }
+}
+
+// Watchtowers under pointed red roofs, joined by a wall from grade 2.
+void CastleWatchtowers(Painter& p, int grade) {
+    const Rgba stone = Hex(0xC9CED6), roof = Hex(0xE0483E);
+    if (grade >= 2) {
+        p.Rect(18, kGround - 28, 110, kGround + 2, kOutline);
+        p.Rect(20, kGround - 26, 108, kGround, Shade(stone, 0.92f));
+        for (float x = 22; x < 106; x += 12) p.Rect(x, kGround - 32, x + 6, kGround - 26, Shade(stone, 0.92f));
+    }
+    Trio(p, grade, [stone](Painter& q, float x, float w, float h, Rgba a) { ConeTower(q, x, w, h, a, stone); }, roof, 24, 52);
+}
+
+// A keep crowned with onion domes, with domed side towers as it grows.
+void CastleDomes(Painter& p, int grade) {
+    const Rgba stone = Hex(0xC9CED6), dome = Hex(0x2E9C9A);
+    Trio(p, grade, [stone](Painter& q, float x, float w, float h, Rgba a) { Dome(q, x, w, h, a, stone); }, dome, 36, 34);
 }
 
 // ---- City circles: 128 x 128 pixels, one world unit across; white, with rings as the grade rises.
@@ -303,23 +412,30 @@ std::vector<SpriteArt> AllSprites() {
                            Car(p, {kCream, Hex(0x2E9C9A), 86, 10, 15, false, false, true, false});
                        }});
 
-    for (int grade = 1; grade <= 3; ++grade)
-        for (const SetColour& set : kSets) {
-            std::string suffix = std::string(set.Name) + "Grade" + std::to_string(grade);
-            sprites.push_back({"CityHouse" + suffix, 128, 128, kBuildingPixelsPerUnit, false,
-                               [grade, colour = set.Colour](Painter& p) { Houses(p, grade, colour); }});
-            sprites.push_back({"CityTower" + suffix, 128, 128, kBuildingPixelsPerUnit, false,
-                               [grade, colour = set.Colour](Painter& p) { Towers(p, grade, colour); }});
-        }
+    auto building = [&sprites](std::string name, std::function<void(Painter&)> draw) {
+        sprites.push_back({std::move(name), 128, 128, kBuildingPixelsPerUnit, false, std::move(draw)});
+    };
     for (int grade = 1; grade <= 3; ++grade) {
-        sprites.push_back({"CityRainbowGrade" + std::to_string(grade), 128, 128, kBuildingPixelsPerUnit, false,
-                           [grade](Painter& p) { RainbowCity(p, grade); }});
-        sprites.push_back({"CityCastleGrade" + std::to_string(grade), 128, 128, kBuildingPixelsPerUnit, false,
-                           [grade](Painter& p) { CastleCity(p, grade); }});
+        std::string level = "Grade" + std::to_string(grade);
+        for (const SetColour& set : kSets) {
+            Rgba colour = set.Colour;
+            building("CityHouse" + std::string(set.Name) + level, [grade, colour](Painter& p) { Houses(p, grade, colour); });
+            building("CityTower" + std::string(set.Name) + level, [grade, colour](Painter& p) { Towers(p, grade, colour); });
+            building("CityDome" + std::string(set.Name) + level, [grade, colour](Painter& p) { Domes(p, grade, colour); });
+        }
+        building("CityRainbow" + level, [grade](Painter& p) { RainbowCity(p, grade); });
+        building("CityRainbowTower" + level, [grade](Painter& p) { RainbowTrio(p, grade, false); });
+        building("CityRainbowDome" + level, [grade](Painter& p) { RainbowTrio(p, grade, true); });
+        building("CityCastle" + level, [grade](Painter& p) { CastleCity(p, grade); });
+        building("CityCastleTower" + level, [grade](Painter& p) { CastleWatchtowers(p, grade); });
+        building("CityCastleDome" + level, [grade](Painter& p) { CastleDomes(p, grade); });
     }
-    for (int grade = 1; grade <= 5; ++grade)
-        sprites.push_back({"CityGoldGrade" + std::to_string(grade), 128, 128, kBuildingPixelsPerUnit, false,
-                           [grade](Painter& p) { GoldCity(p, grade); }});
+    for (int grade = 1; grade <= 5; ++grade) {
+        std::string level = "Grade" + std::to_string(grade);
+        building("CityGold" + level, [grade](Painter& p) { GoldCity(p, grade, GoldKind::Houses); });
+        building("CityGoldTower" + level, [grade](Painter& p) { GoldCity(p, grade, GoldKind::Towers); });
+        building("CityGoldDome" + level, [grade](Painter& p) { GoldCity(p, grade, GoldKind::Domes); });
+    }
     for (int grade = 0; grade <= 5; ++grade)
         sprites.push_back({"CityCircleGrade" + std::to_string(grade), 128, 128, 128.0f, false,
                            [grade](Painter& p) { CityCircle(p, grade); }});

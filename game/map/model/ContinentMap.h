@@ -158,4 +158,15 @@ public:
 
 const char* ToString(BlockerKind kind);
 
+// The continents the game ships, by id and file name (assets/continents/index.json).
+struct ContinentIndex {
+    struct Entry {
+        int Id = -1;
+        std::string File;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> Entries;
+    bool operator==(const ContinentIndex&) const = default;
+};
+
 } // namespace game

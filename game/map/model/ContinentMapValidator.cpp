@@ -17,7 +17,7 @@ namespace {
 constexpr int kMinColorKey = 1;
 constexpr int kMaxColorKey = 7;
 // SpriteSetColor: Blue 0 .. Orange 4.
-constexpr int kMaxSetColor = 4;
+constexpr int kMaxSetColor = ContinentMapValidator::kSetColorCount - 1;
 
 template <typename T>
 bool InRange(int id, const std::vector<T>& list) {
@@ -26,16 +26,19 @@ bool InRange(int id, const std::vector<T>& list) {
 
 class Checker {
 public:
-    Checker(const ContinentMap& map, float minCityDistance) : _map(map), _minCityDistance(minCityDistance) {}
+    Checker(const ContinentMap& map, float minCityDistance, const std::optional<ContinentMapValidator::CityVariations>& variations)
+        : _map(map), _minCityDistance(minCityDistance), _cityVariations(variations) {}
 
     std::vector<std::string> Run() {
         CheckContinent();
+        CheckNames();
         const bool idsSound = CheckDenseIds();
         if (!idsSound) return std::move(_problems);  // every later check indexes by id
-        CheckHierarchy();
+        const bool hierarchySound = CheckHierarchy();
         CheckNeighbours();
         CheckStartAndKeys();
         CheckGeometry();
+        if (hierarchySound) CheckRoadsInsideAreas();
         CheckColours();
         return std::move(_problems);
     }
@@ -89,6 +92,27 @@ private:
         return sound;
     }
 
+    // The name is not quoted: a name too long to show is too long to log as well.
+    void NameLength(const std::string& entry, const std::string& name) {
+        if (name.size() > ContinentMapValidator::kMaxNameBytes)
+            Problem("{}.name: {} bytes, longer than the {} a name may have", entry, name.size(),
+                    ContinentMapValidator::kMaxNameBytes);
+    }
+
+    template <typename T>
+    void NameLengths(const char* list, const std::vector<T>& entries) {
+        for (std::size_t i = 0; i < entries.size(); ++i) NameLength(fmt::format("{}[{}]", list, i), entries[i].Name);
+    }
+
+    void CheckNames() {
+        if (_map.Name.size() > ContinentMapValidator::kMaxNameBytes)
+            Problem("name: {} bytes, longer than the {} a name may have", _map.Name.size(), ContinentMapValidator::kMaxNameBytes);
+        NameLengths("regions", _map.Regions);
+        NameLengths("countries", _map.Countries);
+        NameLengths("areas", _map.Areas);
+        NameLengths("cities", _map.Cities);
+    }
+
     bool CheckDenseIds() {
         bool sound = DenseIds("regions", _map.Regions);
         sound = DenseIds("countries", _map.Countries) && sound;
@@ -98,10 +122,25 @@ private:
     }
 
     // Each child list entry must point back to its parent, and each child must be listed exactly once.
+    // Names: the parents' list ("regions"), the children's list field of a parent and the children's list
+    // ("countries"), the parent field of a child ("region"), and one child and one parent ("country",
+    // "region"). False when a reference points at nothing.
+    struct LinkNames {
+        const char* Parents;
+        const char* ChildrenField;
+        const char* Children;
+        const char* ParentField;
+        const char* Child;
+        const char* Parent;
+    };
+
     template <typename Parent, typename Child, typename ChildrenOf, typename ParentOf>
-    void ParentLinks(const char* parents, const char* childrenField, const char* children,
-                     const std::vector<Parent>& parentList, const std::vector<Child>& childList, ChildrenOf childrenOf,
-                     ParentOf parentOf) {
+    bool ParentLinks(const LinkNames& names, const std::vector<Parent>& parentList, const std::vector<Child>& childList,
+                     ChildrenOf childrenOf, ParentOf parentOf) {
+        const char* parents = names.Parents;
+        const char* childrenField = names.ChildrenField;
+        const char* children = names.Children;
+        bool sound = true;
         std::vector<int> listedBy(childList.size(), -1);
         for (const Parent& parent : parentList) {
             const std::vector<int>& ids = childrenOf(parent);
@@ -109,7 +148,8 @@ private:
                 const int child = ids[k];
                 if (!InRange(child, childList)) {
                     Problem("{}[{}].{}[{}]: {} id {} is out of range (0..{})", parents, parent.Id, childrenField, k,
-                            children, child, static_cast<int>(childList.size()) - 1);
+                            names.Child, child, static_cast<int>(childList.size()) - 1);
+                    sound = false;
                     continue;
                 }
                 if (listedBy[child] != -1) {
@@ -124,24 +164,27 @@ private:
             }
         }
         for (const Child& child : childList) {
-            if (!InRange(parentOf(child), parentList))
-                Problem("{}[{}]: parent id {} is out of range (0..{})", children, child.Id, parentOf(child),
-                        static_cast<int>(parentList.size()) - 1);
-            else if (listedBy[child.Id] == -1)
+            if (!InRange(parentOf(child), parentList)) {
+                Problem("{}[{}].{}: {} id {} is out of range (0..{})", children, child.Id, names.ParentField, names.Parent,
+                        parentOf(child), static_cast<int>(parentList.size()) - 1);
+                sound = false;
+            } else if (listedBy[child.Id] == -1) {
                 Problem("{}[{}]: is not listed by its parent {}[{}]", children, child.Id, parents, parentOf(child));
+            }
         }
+        return sound;
     }
 
-    void CheckHierarchy() {
-        ParentLinks("regions", "countries", "countries", _map.Regions, _map.Countries,
-                    [](const MapRegion& r) -> const std::vector<int>& { return r.Countries; },
-                    [](const MapCountry& c) { return c.Region; });
-        ParentLinks("countries", "areas", "areas", _map.Countries, _map.Areas,
-                    [](const MapCountry& c) -> const std::vector<int>& { return c.Areas; },
-                    [](const MapArea& a) { return a.Country; });
-        ParentLinks("areas", "cities", "cities", _map.Areas, _map.Cities,
-                    [](const MapArea& a) -> const std::vector<int>& { return a.Cities; },
-                    [](const MapCity& c) { return c.Area; });
+    bool CheckHierarchy() {
+        bool sound = ParentLinks({"regions", "countries", "countries", "region", "country", "region"}, _map.Regions,
+                                 _map.Countries, [](const MapRegion& r) -> const std::vector<int>& { return r.Countries; },
+                                 [](const MapCountry& c) { return c.Region; });
+        sound = ParentLinks({"countries", "areas", "areas", "country", "area", "country"}, _map.Countries, _map.Areas,
+                            [](const MapCountry& c) -> const std::vector<int>& { return c.Areas; },
+                            [](const MapArea& a) { return a.Country; }) && sound;
+        sound = ParentLinks({"areas", "cities", "cities", "area", "city", "area"}, _map.Areas, _map.Cities,
+                            [](const MapArea& a) -> const std::vector<int>& { return a.Cities; },
+                            [](const MapCity& c) { return c.Area; }) && sound;
         for (const MapArea& area : _map.Areas) {
             if (area.Cities.empty()) Problem("areas[{}].cities: the area has no city", area.Id);
         }
@@ -151,6 +194,7 @@ private:
         for (const MapCountry& country : _map.Countries) {
             if (country.Areas.empty()) Problem("countries[{}].areas: the country has no area", country.Id);
         }
+        return sound;
     }
 
     void CheckNeighbours() {
@@ -292,6 +336,54 @@ private:
         }
     }
 
+    // A road is a straight line between two cities that nothing on the blocking layers may cross: not the
+    // edge of its area (beyond lies another area, closed at first, or the sea) and not a lake or a
+    // mountain. Within each area the cities must form one network of such lines, or some city of it can
+    // never be connected and the area never completed.
+    void CheckRoadsInsideAreas() {
+        std::vector<MapRect> blockerBounds;
+        for (const MapBlocker& blocker : _map.Blockers) blockerBounds.push_back(MapGeometry::Bounds(blocker.Shape));
+        std::vector<const MapPolygon*> nearBlockers;
+        for (const MapArea& area : _map.Areas) {
+            const std::vector<int>& cities = area.Cities;
+            if (cities.size() < 2 || !MapGeometry::IsSimple(area.Shape)) continue;
+            // Only a blocker that overlaps the area can stand between two of its cities.
+            const MapRect box = MapGeometry::Bounds(area.Shape);
+            nearBlockers.clear();
+            for (std::size_t b = 0; b < _map.Blockers.size(); ++b) {
+                const MapRect& r = blockerBounds[b];
+                if (r.X <= box.X + box.Width && box.X <= r.X + r.Width && r.Y <= box.Y + box.Height && box.Y <= r.Y + r.Height)
+                    nearBlockers.push_back(&_map.Blockers[b].Shape);
+            }
+            std::vector<bool> joined(cities.size(), false);
+            std::vector<std::size_t> open{0};
+            joined[0] = true;
+            while (!open.empty()) {
+                const std::size_t from = open.back();
+                open.pop_back();
+                for (std::size_t to = 0; to < cities.size(); ++to) {
+                    if (joined[to] || !RoadFits(area, nearBlockers, _map.Cities[cities[from]].Position, _map.Cities[cities[to]].Position))
+                        continue;
+                    joined[to] = true;
+                    open.push_back(to);
+                }
+            }
+            for (std::size_t k = 0; k < cities.size(); ++k) {
+                if (!joined[k])
+                    Problem("areas[{}].cities[{}]: city {} cannot be joined by a road inside the area to city {}", area.Id,
+                            k, cities[k], cities[0]);
+            }
+        }
+    }
+
+    static bool RoadFits(const MapArea& area, const std::vector<const MapPolygon*>& blockers, MapPoint a, MapPoint b) {
+        if (MapGeometry::SegmentTouchesEdges(area.Shape, a, b)) return false;
+        for (const MapPolygon* blocker : blockers) {
+            if (MapGeometry::SegmentTouchesEdges(*blocker, a, b) || MapGeometry::Contains(*blocker, a)) return false;
+        }
+        return true;
+    }
+
     void CheckColours() {
         for (const MapCountry& country : _map.Countries) {
             if (country.ColorKey < kMinColorKey || country.ColorKey > kMaxColorKey)
@@ -316,11 +408,16 @@ private:
             if (city.SetColor < 0 || city.SetColor > kMaxSetColor)
                 Problem("cities[{}].setColor: {} is out of range (0..{})", city.Id, city.SetColor, kMaxSetColor);
             if (city.SpriteSetNum < 0) Problem("cities[{}].spriteSetNum: {} is negative", city.Id, city.SpriteSetNum);
+            else if (_cityVariations && city.SetColor >= 0 && city.SetColor <= kMaxSetColor &&
+                     city.SpriteSetNum >= (*_cityVariations)[static_cast<std::size_t>(city.SetColor)])
+                Problem("cities[{}].spriteSetNum: variation {} is not in every city skin ({} for set colour {})", city.Id,
+                        city.SpriteSetNum, (*_cityVariations)[static_cast<std::size_t>(city.SetColor)], city.SetColor);
         }
     }
 
     const ContinentMap& _map;
     float _minCityDistance;
+    const std::optional<ContinentMapValidator::CityVariations>& _cityVariations;
     std::vector<std::string> _problems;
 };
 
@@ -328,8 +425,21 @@ private:
 
 ContinentMapValidator::ContinentMapValidator(float minCityDistance) : _minCityDistance(minCityDistance) {}
 
+ContinentMapValidator ContinentMapValidator::WithCityVariations(const CityVariations& variations) const {
+    ContinentMapValidator validator = *this;
+    validator._cityVariations = variations;
+    return validator;
+}
+
 std::vector<std::string> ContinentMapValidator::Validate(const ContinentMap& map) const {
-    return Checker(map, _minCityDistance).Run();
+    return Checker(map, _minCityDistance, _cityVariations).Run();
+}
+
+std::optional<ValidContinentMap> ContinentMapValidator::Check(ContinentMap map, std::vector<std::string>* problems) const {
+    std::vector<std::string> found = Validate(map);
+    if (problems != nullptr) *problems = found;
+    if (!found.empty()) return std::nullopt;
+    return ValidContinentMap(std::move(map));
 }
 
 } // namespace game

@@ -89,6 +89,16 @@ float ContinentMapWriter::Round(float value) {
     return static_cast<float>(std::round(double(value) * 1000.0) / 1000.0);
 }
 
+std::string ContinentMapWriter::IndexToText(const ContinentIndex& index) {
+    std::string out = "{\n  \"continents\": [";
+    for (std::size_t i = 0; i < index.Entries.size(); ++i) {
+        const Json entry{{"id", index.Entries[i].Id}, {"file", index.Entries[i].File}};
+        out += (i == 0 ? "\n    " : ",\n    ") + entry.dump(-1, ' ', false);
+    }
+    out += "\n  ]\n}\n";
+    return out;
+}
+
 std::string ContinentMapWriter::ToText(const ContinentMap& map) {
     Json root;
     root["format"] = ContinentMap::kFormatVersion;

@@ -13,6 +13,8 @@ namespace game {
 class ContinentMapWriter {
 public:
     static std::string ToText(const ContinentMap& map);
+    // The text of the folder's index, one continent per line.
+    static std::string IndexToText(const ContinentIndex& index);
     // Writes through a temporary file and a rename; false (with a logged error) when that fails.
     static bool WriteFile(const ContinentMap& map, const std::filesystem::path& path);
     // The rounding every written coordinate gets; the generator applies it before validating.

@@ -77,6 +77,14 @@ double MapGeometry::DistanceToEdges(const MapPolygon& polygon, MapPoint p) {
     return n == 0 ? 0.0 : best;
 }
 
+bool MapGeometry::SegmentTouchesEdges(const MapPolygon& polygon, MapPoint a, MapPoint b) {
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        if (SegmentsTouch(a, b, polygon[j], polygon[i])) return true;
+    }
+    return false;
+}
+
 bool MapGeometry::IsSimple(const MapPolygon& polygon) {
     const std::size_t n = polygon.size();
     if (n < 3) return false;

@@ -15,6 +15,8 @@ public:
     static double DistanceToSegment(MapPoint p, MapPoint a, MapPoint b);
     static double DistanceToEdges(const MapPolygon& polygon, MapPoint p);
     static double Distance(MapPoint a, MapPoint b);
+    // True when the segment from a to b meets an edge of the ring (touching counts).
+    static bool SegmentTouchesEdges(const MapPolygon& polygon, MapPoint a, MapPoint b);
     // True when no two non-adjacent edges touch and no edge has zero length.
     static bool IsSimple(const MapPolygon& polygon);
     static MapRect Bounds(const MapPolygon& polygon);

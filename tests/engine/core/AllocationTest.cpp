@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 struct Ticker : engine::Component {
     int Ticks = 0;
@@ -25,4 +28,43 @@ TEST(PlayerLoopAllocations, AFrameWithNothingToCreateOrDestroyAllocatesNothing) 
     app.StepFrames(100, 0.02);
     EXPECT_EQ(engine::test::AllocationCount() - before, 0);
     EXPECT_EQ(callbackRuns, 103);
+}
+
+// The counter must see what a library allocates, not only operator new, or a frame that allocates
+// inside SDL or the C library would look clean.
+TEST(AllocationCounter, SeesOperatorNewMallocCallocReallocAndAllocationsInsideTheCLibrary) {
+    if (!engine::test::CountsMallocCalls()) GTEST_SKIP() << "AddressSanitizer owns malloc here: only operator new is counted";
+    struct Case {
+        const char* what;
+        void (*allocate)();
+    };
+    const Case cases[] = {
+        // Through volatile pointers: an optimiser may drop an allocation freed unused.
+        {"operator new", [] {
+             int* volatile p = new int(1);
+             delete p;
+         }},
+        {"malloc", [] {
+             void* volatile p = std::malloc(24);
+             std::free(p);
+         }},
+        {"calloc", [] {
+             void* volatile p = std::calloc(3, 8);
+             std::free(p);
+         }},
+        {"realloc", [] {
+             void* volatile p = std::realloc(nullptr, 40);
+             std::free(p);
+         }},
+        {"strdup in the C library", [] {
+             char* volatile p = strdup("counted");
+             std::free(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        long before = engine::test::AllocationCount();
+        c.allocate();
+        EXPECT_EQ(engine::test::AllocationCount() - before, 1);
+    }
 }

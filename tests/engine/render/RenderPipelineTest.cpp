@@ -309,6 +309,66 @@ TEST_F(RenderScene, RectangleMaskFollowsItsTransform) {
     EXPECT_PRED2(Near, PixelAtWorld({1.7f, 0.0f}), kBlack);
 }
 
+// An L of two triangles in a 2 x 2 box: the lower-left triangle only, so the box's upper-right corner is
+// background; the second triangle's far corner fades to clear.
+std::shared_ptr<Sprite> LowerLeftTriangleSprite() {
+    SpriteMesh mesh;
+    mesh.Vertices = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}};
+    mesh.Uv.assign(3, {0.5f, 0.5f});
+    mesh.Colors = {Color32{255, 255, 255, 255}, Color32{255, 255, 255, 255}, Color32{255, 255, 255, 255}};
+    mesh.Indices = {0, 1, 2};
+    return Sprite::CreateMesh(nullptr, std::move(mesh));
+}
+
+TEST_F(RenderScene, AMeshSpriteDrawsItsTrianglesTintedAndNotItsBox) {
+    SpriteRenderer* shape = AddSquare({0.0f, 0.0f, 0.0f}, Color::Red());
+    shape->SetSprite(LowerLeftTriangleSprite());
+    EXPECT_EQ(shape->LocalSize(), (Vector2{2.0f, 2.0f})) << "its size is the mesh's bounds";
+    App.Step();
+    EXPECT_PRED2(Near, PixelAtWorld({-0.6f, -0.6f}), kRed);
+    EXPECT_PRED2(Near, PixelAtWorld({0.6f, 0.6f}), kBlack) << "outside the triangle, inside its box";
+    shape->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    App.Step();
+    EXPECT_PRED2(Near, PixelAtWorld({-1.6f, -1.6f}), kRed) << "the mesh scales with its object";
+
+    // Vertex colours multiply the tint: a corner at alpha 0 fades the triangle towards it.
+    SpriteMesh faded;
+    faded.Vertices = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}};
+    faded.Uv.assign(3, {0.5f, 0.5f});
+    faded.Colors = {Color32{255, 255, 255, 255}, Color32{255, 255, 255, 0}, Color32{255, 255, 255, 255}};
+    faded.Indices = {0, 1, 2};
+    shape->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    shape->SetSprite(Sprite::CreateMesh(nullptr, std::move(faded)));
+    App.Step();
+    const Color32 nearFaded = PixelAtWorld({0.7f, -0.9f});
+    EXPECT_LT(nearFaded.r, 128) << nearFaded;
+    EXPECT_PRED2(Near, PixelAtWorld({-0.9f, -0.8f}), Color32({242, 0, 0, 255}));
+}
+
+TEST_F(RenderScene, AMaskCutsAMeshSpriteAndABrokenMeshDrawsNothing) {
+    GameObject* maskObject = GameObject::Create("Mask");
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->Size = {4.0f, 1.0f};
+    maskObject->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
+    SpriteRenderer* shape = AddSquare({0.0f, 0.0f, 0.0f}, Color::Red());
+    shape->SetSprite(LowerLeftTriangleSprite());
+    shape->MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    shape->SetMask(mask);
+    App.Step();
+    EXPECT_PRED2(Near, PixelAtWorld({-0.6f, -0.6f}), kRed) << "inside the mask";
+    EXPECT_PRED2(Near, PixelAtWorld({-0.6f, 0.4f}), kBlack) << "in the triangle above the mask";
+
+    SpriteMesh broken;
+    broken.Vertices = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}};
+    broken.Uv.assign(3, {0.5f, 0.5f});
+    broken.Colors.assign(3, Color32{255, 255, 255, 255});
+    broken.Indices = {0, 1, 7};
+    shape->MaskInteraction = SpriteMaskInteraction::None;
+    shape->SetSprite(Sprite::CreateMesh(nullptr, std::move(broken)));
+    App.Step();
+    EXPECT_PRED2(Near, PixelAtWorld({-0.6f, -0.6f}), kBlack) << "an index past the corners draws nothing";
+}
+
 TEST_F(RenderScene, DestroyedMaskLeavesTheSpriteWhole) {
     GameObject* maskObject = GameObject::Create("Mask");
     auto* mask = maskObject->AddComponent<SpriteMask>();

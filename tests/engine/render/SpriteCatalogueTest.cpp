@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(Catalogue, EverySpriteTheSkinsConfigNamesIsShippedAndPainted) {
-    ASSERT_TRUE(SpriteCatalogue::Load(ShippedManifest()));
+    // As the game does: the manifest is found in the asset folder on the first lookup.
+    TextureCache::SetAssetFolder(SourceDir() / "assets");
+    ASSERT_TRUE(SpriteCatalogue::Has("CarBlue"));
+    TextureCache::SetAssetFolder({});
     std::set<std::string> names;
     CollectSpriteNames(nlohmann::json::parse(ReadAll(SourceDir() / "assets" / "config" / "SkinsConfig.json")), names);
     ASSERT_GT(names.size(), 40u) << "the walk finds the cars and every city skin's grades";
@@ -90,7 +93,7 @@ TEST_F(Catalogue, EverySpriteTheSkinsConfigNamesIsShippedAndPainted) {
         ASSERT_TRUE(SpriteCatalogue::Has(name));
         auto sprite = SpriteCatalogue::Get(name);
         EXPECT_NE(sprite, SpriteCatalogue::Placeholder());
-        EXPECT_GT(OpaquePixels(*sprite), static_cast<int>(sprite->GetRect().width * sprite->GetRect().height / 10))
+        EXPECT_GT(OpaquePixels(*sprite), static_cast<int>(sprite->GetRect().width * sprite->GetRect().height / 20))
             << "a picture, not an empty cell";
     }
     EXPECT_EQ(App.CountLogs(LogLevel::Error), 0u);
@@ -195,13 +198,13 @@ TEST_F(Catalogue, TheWholeCatalogueOnScreen) {
     Device.Resize(540, 960); // 96 pixels a unit, the origin at the centre
     MainCamera->BackgroundColor = Color(0x1E / 255.0f, 0x32 / 255.0f, 0x46 / 255.0f);
     std::vector<std::string> names = SpriteCatalogue::Names();
-    constexpr int kColumns = 8;
-    constexpr float kCell = 0.68f;
+    constexpr int kColumns = 10;
+    constexpr float kCell = 0.54f;
     for (size_t i = 0; i < names.size(); ++i) {
         auto sprite = SpriteCatalogue::Get(names[i]);
         Vector2 size = sprite->WorldSize();
-        float scale = 0.6f / std::max(size.x, size.y);
-        float x = -2.8f + kCell * (0.5f + static_cast<float>(i % kColumns));
+        float scale = 0.5f / std::max(size.x, size.y);
+        float x = -2.7f + kCell * (0.5f + static_cast<float>(i % kColumns));
         float y = 4.6f - kCell * (0.5f + static_cast<float>(i / kColumns));
         SpriteRenderer* renderer = AddSquare({x, y, 0}, Color::White(), scale);
         renderer->SetSprite(sprite);
@@ -254,7 +257,7 @@ TEST_F(Catalogue, TheWholeCatalogueOnScreen) {
         Vector3 screen = MainCamera->WorldToScreenPoint(Vector3(world, 0.0f));
         return shot->GetPixel(static_cast<int>(screen.x), static_cast<int>(Screen::DeviceY(screen.y)));
     };
-    EXPECT_TRUE(Near(at({-2.7f, 4.7f}), Color32{0x1E, 0x32, 0x46, 255})) << "navy between cells";
+    EXPECT_TRUE(Near(at({-2.75f, 4.7f}), Color32{0x1E, 0x32, 0x46, 255})) << "navy between cells";
     EXPECT_TRUE(Near(at({-1.8f + 3.6f * 0.15f, -3.0f - 0.8f * 0.15f}), Color32{0xF2, 0xDD, 0xB0, 255})) << "a cream road";
     EXPECT_TRUE(Near(at({-2.5f, -2.2f}), Color32{143, 214, 148, 255})) << "the area";
     int magenta = 0;

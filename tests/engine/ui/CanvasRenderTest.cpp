@@ -67,7 +67,7 @@ TEST_F(CanvasDrawing, CameraCanvasCoversOnlyItsCamerasViewport) {
     camera->BackgroundColor = Color::Black();
     camera->ViewportRect = {0.5f, 0.0f, 0.5f, 1.0f}; // the right half: screen x 100..200
     Canvas* canvas = MakeCanvas("CameraCanvas", 1);
-    canvas->Mode = RenderMode::ScreenSpaceCamera;
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->WorldCamera = camera;
     MakeImage(canvas->GetGameObject(), "Fill", {}, Color::Green())->GetRectTransform()->Stretch();
     RectTransform* corner = MakeImage(canvas->GetGameObject(), "TopLeft", {}, Color::Red())->GetRectTransform();

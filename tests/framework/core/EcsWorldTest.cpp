@@ -254,6 +254,34 @@ TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoi
     EXPECT_TRUE(gCalls.empty());
 }
 
+TEST_F(EcsWorldTest, MemberIdsStaySlotForSlotBesideTheMembersAndTheRematchFlagIsReadByIdAsWell) {
+    ESCities* system = AddTo<ESCities>("S");
+    std::vector<Entity*> cities;
+    for (int i = 0; i < 12; ++i) cities.push_back(City("C" + std::to_string(i)));
+    app.Step();
+    auto expectIdsBesideMembers = [&] {
+        const EcsReadOnlyList<Entity*>& members = system->AffectedEntities();
+        const std::vector<int>& ids = system->AffectedEntityIds();
+        ASSERT_EQ(ids.size(), static_cast<size_t>(members.Count()));
+        for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(ids[static_cast<size_t>(i)], members[i]->EntityId());
+    };
+    expectIdsBesideMembers();
+    for (int i : {0, 5, 11}) cities[static_cast<size_t>(i)]->DisableComponent<CCity>();
+    EXPECT_TRUE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_TRUE(Entity::NeedToUpdateRegistrationById()[static_cast<size_t>(cities[5]->EntityId())]);
+    EXPECT_FALSE(cities[4]->NeedToUpdateRegistration());
+    app.Step();
+    EXPECT_FALSE(cities[5]->NeedToUpdateRegistration());
+    EXPECT_EQ(system->AffectedEntities().Count(), 9);
+    expectIdsBesideMembers();
+    cities[3]->GetGameObject()->SetActive(false); // a forced removal
+    engine::Object::DestroyImmediate(cities[7]->GetGameObject());
+    cities[0]->EnableComponent<CCity>();
+    app.Step();
+    EXPECT_EQ(system->AffectedEntities().Count(), 8);
+    expectIdsBesideMembers();
+}
+
 TEST_F(EcsWorldTest, EntityThatLeavesBeforeDeliveryIsNeverRegistered) {
     AddTo<ESCities>("S");
     app.Step();

@@ -8,6 +8,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/map/CArea.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/SkinsConfig.h"
 #include "game/map/CAreaUnlock.h"
 #include "game/map/CCity.h"
 #include "game/map/CCityName.h"
@@ -19,6 +21,8 @@
 #include "game/map/CRegion.h"
 #include "game/map/ContinentSceneBuilder.h"
 #include "game/map/MapLayers.h"
+#include "game/map/model/ContinentMapLoader.h"
+#include "game/map/model/ContinentMapValidator.h"
 #include "game/map/model/ContinentMapWriter.h"
 #include "tests/game/map/WorldFixture.h"
 #include "tests/game/map/model/MapFixture.h"
@@ -40,10 +44,10 @@ using engine::Vector2;
 class ContinentSceneBuilderTest : public WorldFixture {
 protected:
     CContinent* BuildSound() {
-        std::string error;
-        CContinent* continent = Builder.Build(SoundMap(), nullptr, &error);
-        EXPECT_NE(continent, nullptr) << error;
-        return continent;
+        std::vector<std::string> problems;
+        const std::optional<ValidContinentMap> map = ContinentMapValidator().Check(SoundMap(), &problems);
+        EXPECT_TRUE(map) << problems.front();
+        return map ? Builder.Build(*map) : nullptr;
     }
 
     static CArea* Area(CContinent& c, int id) { return c.StartArea.Get()->UniqueID == id ? c.StartArea.Get() : FindArea(c, id); }
@@ -288,30 +292,6 @@ TEST_F(ContinentSceneBuilderTest, ClicksDragsAndEnteringACityReachItsCommandsThr
     engine::Input::Reset();
 }
 
-class RefusedMap : public ContinentSceneBuilderTest,
-                   public ::testing::WithParamInterface<std::pair<std::function<void(ContinentMap&)>, std::string>> {};
-
-TEST_P(RefusedMap, IsReportedWithItsSourceAndEntryAndBuildsNothing) {
-    ContinentMap map = SoundMap();
-    GetParam().first(map);
-    App.ClearLogs();
-    std::string error;
-    EXPECT_EQ(Builder.Build(map, nullptr, &error, "hand-made.json"), nullptr);
-    EXPECT_NE(error.find("hand-made.json: " + GetParam().second), std::string::npos) << error;
-    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "hand-made.json: " + GetParam().second));
-    EXPECT_EQ(CContinent::ALL_ACTIVE_COMPONENTS.Count(), 0u);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetRootCount(), 0u) << "no half-built continent is left behind";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Broken, RefusedMap,
-    ::testing::Values(std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Cities[4].Area = 9; }, "cities[4]"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Areas[1].Neighbours.push_back(7); }, "areas[1]"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Cities[2].Id = 1; }, "cities[2]"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Cities[0].Position = {30.0f, 30.0f}; }, "cities[0]"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.StartArea = 3; }, "startArea"},
-                      std::pair<std::function<void(ContinentMap&)>, std::string>{[](ContinentMap& m) { m.Coast.clear(); }, "coast"}));
-
 TEST_F(ContinentSceneBuilderTest, AFolderWithABadFileStillBuildsTheOthersAndNamesTheBadFileAndEntry) {
     const std::filesystem::path folder = App.DataFolder() / "continents";
     std::filesystem::create_directories(folder);
@@ -319,6 +299,8 @@ TEST_F(ContinentSceneBuilderTest, AFolderWithABadFileStillBuildsTheOthersAndName
     other.Id = 3;
     ASSERT_TRUE(ContinentMapWriter::WriteFile(SoundMap(), folder / "good.json"));
     ASSERT_TRUE(ContinentMapWriter::WriteFile(other, folder / "other.json"));
+    std::ofstream(folder / ContinentMapLoader::kIndexFile)
+        << ContinentMapWriter::IndexToText({{{7, "good.json"}, {3, "other.json"}, {4, "bad.json"}}});
     std::string text = ContinentMapWriter::ToText(SoundMap());
     const std::string from = "\"keysToUnlock\": 1";
     ASSERT_NE(text.find(from), std::string::npos);
@@ -332,6 +314,43 @@ TEST_F(ContinentSceneBuilderTest, AFolderWithABadFileStillBuildsTheOthersAndName
     ASSERT_EQ(result.Errors.size(), 1u);
     EXPECT_NE(result.Errors[0].find("bad.json: regions[1].keysToUnlock"), std::string::npos) << result.Errors[0];
     EXPECT_EQ(CContinent::ALL_ACTIVE_COMPONENTS.Count(), 2u);
+}
+
+} // namespace
+} // namespace game::test
+
+namespace game::test {
+namespace {
+
+// What the game does at start: every shipped continent checked against the city skins it will wear.
+TEST_F(ContinentSceneBuilderTest, EveryShippedCitysSpriteVariationIsInEveryCitySkin) {
+    const std::shared_ptr<SkinsConfig> skins = ConfigAssets::Load<SkinsConfig>("SkinsConfig");
+    ASSERT_NE(skins, nullptr);
+    const ContinentMapValidator::CityVariations variations = ContinentSceneBuilder::CityVariationsOf(*skins);
+    for (const int count : variations) EXPECT_GE(count, 1);
+    const ContinentSceneBuilder::FolderResult result = Builder.BuildFolder(ContinentsDir(), nullptr, skins.get());
+    for (const std::string& error : result.Errors) ADD_FAILURE() << error;
+    EXPECT_EQ(result.Continents.size(), 4u);
+}
+
+TEST_F(ContinentSceneBuilderTest, ASkinWithFewerVariationsRefusesTheCitiesThatNeedMore) {
+    SkinsConfig skins;
+    CitySkin all;
+    all.OneForAllColors = true;
+    all.OneForAllSpriteSet.SpritesVariations.resize(3);
+    CitySkin blueOnly;
+    blueOnly.ColoredSpriteSets.push_back({SpriteSetColor::Blue, {std::vector<CitySprites>(1)}});
+    skins.CitiesSkins = {{CitiesSkinId::CitySkinDefault, all}, {CitiesSkinId::CitySkinRainbow, blueOnly}};
+    EXPECT_EQ(ContinentSceneBuilder::CityVariationsOf(skins), (ContinentMapValidator::CityVariations{1, 0, 0, 0, 0}));
+
+    const std::filesystem::path folder = App.DataFolder() / "skins";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(ContinentMapWriter::WriteFile(SoundMap(), folder / "a.json"));
+    const ContinentSceneBuilder::FolderResult result = Builder.BuildFolder(folder, nullptr, &skins);
+    EXPECT_TRUE(result.Continents.empty());
+    ASSERT_FALSE(result.Errors.empty());
+    EXPECT_NE(result.Errors[0].find("cities[1].spriteSetNum: variation 2 is not in every city skin (0 for set colour 1)"),
+              std::string::npos) << result.Errors[0];
 }
 
 } // namespace

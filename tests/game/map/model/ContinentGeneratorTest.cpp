@@ -38,6 +38,9 @@ TEST(ContinentGenerator, MapsOfManySeedsAndSizesArePlayable) {
             for (std::size_t r = 2; r < m.Regions.size(); ++r)
                 EXPECT_GE(m.Regions[r].KeysToUnlock, m.Regions[r - 1].KeysToUnlock) << "seed " << seed << " region " << r;
             EXPECT_GE(m.Regions[1].KeysToUnlock, 1);
+            // Land beside the sea is never in a water-like blue (ColorBlue 2, ColorLightBlue 6).
+            EXPECT_NE(m.Countries[m.Areas[m.StartArea].Country].ColorKey, 2) << "seed " << seed;
+            EXPECT_NE(m.Countries[m.Areas[m.StartArea].Country].ColorKey, 6) << "seed " << seed;
         }
     }
 }

@@ -28,9 +28,9 @@ protected:
 
 TEST_F(ContinentMapLoaderTest, AWrittenMapReadsBackEqual) {
     std::string error;
-    const std::optional<ContinentMap> map = ContinentMapLoader::LoadText(ContinentMapWriter::ToText(test::SoundMap()), kSource, &error);
+    const std::optional<ValidContinentMap> map = ContinentMapLoader::LoadText(ContinentMapWriter::ToText(test::SoundMap()), kSource, &error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(*map, test::SoundMap());
+    EXPECT_EQ(map->Map(), test::SoundMap());
 }
 
 TEST_F(ContinentMapLoaderTest, EntriesWrittenOutOfOrderAreIndexedById) {
@@ -38,9 +38,9 @@ TEST_F(ContinentMapLoaderTest, EntriesWrittenOutOfOrderAreIndexedById) {
     std::swap(j["cities"][0], j["cities"][4]);
     std::swap(j["areas"][0], j["areas"][2]);
     std::string error;
-    const std::optional<ContinentMap> map = ContinentMapLoader::LoadText(j.dump(), kSource, &error);
+    const std::optional<ValidContinentMap> map = ContinentMapLoader::LoadText(j.dump(), kSource, &error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(*map, test::SoundMap());
+    EXPECT_EQ(map->Map(), test::SoundMap());
 }
 
 TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
@@ -54,9 +54,9 @@ TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
         {"missing top-level field", [](Json& j) { j.erase("camera"); }, "camera: missing field"},
         {"wrong type", [](Json& j) { j["cities"][2]["position"] = "north"; }, "cities[2].position: expected a point [x, y]"},
         {"float where an int belongs", [](Json& j) { j["regions"][1]["keysToUnlock"] = 1.5; },
-         "regions[1].keysToUnlock: expected an integer, found a number"},
+         "regions[1].keysToUnlock: expected int, got float"},
         {"string where a number belongs", [](Json& j) { j["camera"]["minZoom"] = "3"; },
-         "camera.minZoom: expected a number, found string"},
+         "camera.minZoom: expected number, got string"},
         {"duplicate id", [](Json& j) { j["cities"][3]["id"] = 1; }, "cities[3].id: duplicate id 1 (also cities[1])"},
         {"id out of range", [](Json& j) { j["regions"][1]["id"] = 5; }, "regions[1].id: regions id 5 is out of range (0..1)"},
         {"dangling city reference", [](Json& j) { j["areas"][1]["cities"][1] = 57; },
@@ -66,14 +66,19 @@ TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
         {"dangling neighbour", [](Json& j) { j["areas"][0]["neighbours"][0] = 3; },
          "areas[0].neighbours[0]: area id 3 is out of range (0..2)"},
         {"city outside every area", [](Json& j) { j["cities"][4]["position"] = Json::array({20.0, 2.0}); },
-         "cities[4]: city 4 at (20, 2) is outside every area"},
+         "cities[4]: (20, 2) is outside its area 2"},
+        {"city named past the plate", [](Json& j) { j["cities"][2]["name"] = std::string(1 << 20, 'x'); },
+         "cities[2].name: 1048576 bytes, longer than the 24 a name may have"},
         {"unknown blocker", [](Json& j) { j["blockers"][0]["kind"] = "volcano"; }, "blockers[0].kind: unknown blocker kind \"volcano\""},
         {"short shape", [](Json& j) { j["areas"][2]["shape"] = Json::array({Json::array({0, 0}), Json::array({1, 1})}); },
          "areas[2].shape: a shape needs 3 points or more, found 2"},
         {"radius per grade missing", [](Json& j) { j["cityClickRadiusByGrade"].erase(5); },
          "cityClickRadiusByGrade: expected 6 radii (grades 0 to 5), found 5"},
         {"newer format", [](Json& j) { j["format"] = 2; }, "format: version 2 is not supported"},
-        {"huge integer", [](Json& j) { j["startArea"] = 1e30; }, "startArea: expected an integer"},
+        {"huge integer", [](Json& j) { j["startArea"] = 1e30; }, "startArea: expected int, got float"},
+        {"integer past int", [](Json& j) { j["counts"]["cities"] = 4294967296LL; }, "counts.cities: 4294967296 is out of range for int32"},
+        {"string in a list of ids", [](Json& j) { j["areas"][1]["cities"][1] = "3"; }, "areas[1].cities[1]: expected int, got string"},
+        {"negative seed", [](Json& j) { j["generator"] = {{"seed", -4}, {"cities", 5}}; }, "generator.seed: -4 is out of range for uint64"},
         {"rule the validator owns", [](Json& j) { j["areas"][2]["neighbours"] = Json::array(); },
          "areas[1].neighbours[1]: area 2 does not list area 1 back"},
     };
@@ -84,14 +89,30 @@ TEST_F(ContinentMapLoaderTest, ABadFileIsRefusedWithTheFileAndTheEntryNamed) {
         EXPECT_FALSE(ContinentMapLoader::LoadText(j.dump(), kSource, &error)) << c.Fault;
         EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << c.Fault << ": " << error;
         EXPECT_NE(error.find(c.Expected), std::string::npos) << c.Fault << "\nexpected: " << c.Expected << "\ngot: " << error;
+        EXPECT_LT(error.size(), 1000u) << c.Fault << ": the error quotes no long text";
+    }
+}
+
+TEST_F(ContinentMapLoaderTest, ANumberNoDoubleHoldsRefusesTheFileInsteadOfThrowing) {
+    // The JSON library reports such a number as out of range, not as a parse error.
+    for (const char* number : {"1e999", "-1e999"}) {
+        std::string text = SoundJson().dump();
+        const std::string from = "\"objectsScale\":1.0";
+        ASSERT_NE(text.find(from), std::string::npos) << text.substr(0, 200);
+        text.replace(text.find(from), from.size(), std::string("\"objectsScale\":") + number);
+        std::string error;
+        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << number;
+        EXPECT_EQ(error.rfind(kSource + ": malformed JSON", 0), 0u) << error;
     }
 }
 
 TEST_F(ContinentMapLoaderTest, TextThatIsNotJsonOrNotAnObjectIsRefused) {
-    for (const char* text : {"", "{", "[1, 2]", "{\"format\": 1,}", "null"}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("[1, 2]"), std::string("{\"format\": 1,}"),
+                                    std::string("null"), deep}) {
         std::string error;
-        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << text;
-        EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << error;
+        EXPECT_FALSE(ContinentMapLoader::LoadText(text, kSource, &error)) << text.substr(0, 20);
+        EXPECT_EQ(error.rfind(kSource + ": ", 0), 0u) << error.substr(0, 200);
     }
 }
 
@@ -121,6 +142,7 @@ protected:
         ContinentMapLoaderTest::TearDown();
     }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(_folder / name) << text; }
+    void WriteIndex(const ContinentIndex& index) const { Write(ContinentMapLoader::kIndexFile, ContinentMapWriter::IndexToText(index)); }
 
     std::filesystem::path _folder;
 };
@@ -133,14 +155,33 @@ TEST_F(ContinentMapFolderTest, BadFilesAreSkippedWithTheirErrorAndTheOthersLoad)
     Write("c.json", ContinentMapWriter::ToText(second));
     Write("d.json", ContinentMapWriter::ToText(test::SoundMap()));  // the id of a.json again
     Write("notes.txt", "not a map");
+    WriteIndex({{{7, "a.json"}, {2, "c.json"}}});
     const ContinentMapLoader::FolderResult result = ContinentMapLoader::LoadFolder(_folder);
     ASSERT_EQ(result.Maps.size(), 2u);
-    EXPECT_EQ(result.Maps[0].Id, 2);  // sorted by id, not by file name
-    EXPECT_EQ(result.Maps[1].Id, 7);
+    EXPECT_EQ(result.Maps[0]->Id, 2);  // sorted by id, not by file name
+    EXPECT_EQ(result.Maps[1]->Id, 7);
     ASSERT_EQ(result.Errors.size(), 2u);
-    EXPECT_NE(result.Errors[0].find("b.json: not valid JSON"), std::string::npos) << result.Errors[0];
+    EXPECT_NE(result.Errors[0].find("b.json: malformed JSON"), std::string::npos) << result.Errors[0];
     EXPECT_NE(result.Errors[1].find("d.json: id: continent id 7 is already taken by a.json"), std::string::npos)
         << result.Errors[1];
+}
+
+TEST_F(ContinentMapFolderTest, AContinentWhoseFileIsGoneIsNamedAndTheOthersLoad) {
+    ContinentMap second = test::SoundMap();
+    second.Id = 2;
+    Write("a.json", ContinentMapWriter::ToText(test::SoundMap()));
+    WriteIndex({{{7, "a.json"}, {2, "thisa.json"}}});
+    ContinentMapLoader::FolderResult result = ContinentMapLoader::LoadFolder(_folder);
+    ASSERT_EQ(result.Maps.size(), 1u);
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_EQ(result.Errors[0], (_folder / "thisa.json").generic_string() + ": continent 2 is missing (the file is not there)");
+
+    // An index that cannot be read is an error too; the maps still load without it.
+    Write(ContinentMapLoader::kIndexFile, "{\"continents\": [{\"id\": 7}]}");
+    result = ContinentMapLoader::LoadFolder(_folder);
+    EXPECT_EQ(result.Maps.size(), 1u);
+    ASSERT_EQ(result.Errors.size(), 1u);
+    EXPECT_NE(result.Errors[0].find("index.json: continents[0].file: missing field"), std::string::npos) << result.Errors[0];
 }
 
 TEST_F(ContinentMapFolderTest, AMissingFileOrFolderIsAnErrorNotACrash) {

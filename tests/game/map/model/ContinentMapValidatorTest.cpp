@@ -73,6 +73,18 @@ TEST(ContinentMapValidator, EachBrokenRuleIsReportedAtItsEntry) {
          "areas[1].shape: the polygon crosses itself"},
         {"city outside the camera", [](ContinentMap& m) { m.Camera.Bounds.Width = 10.0f; },
          "cities[4]: (10, 2) is outside the camera bounds"},
+        {"a lake across the area between its cities", [](ContinentMap& m) {
+             m.Blockers.push_back({BlockerKind::Lake, {{1.8f, 0.2f}, {2.2f, 0.2f}, {2.2f, 3.8f}, {1.8f, 3.8f}}});
+         },
+         "areas[0].cities[1]: city 1 cannot be joined by a road inside the area to city 0"},
+        {"a notch of the area between its cities", [](ContinentMap& m) {
+             m.Areas[1].Shape = {{4, 0}, {8, 0}, {8, 4}, {6.2f, 4}, {6.2f, 1}, {5.8f, 1}, {5.8f, 4}, {4, 4}};
+         },
+         "areas[1].cities[1]: city 3 cannot be joined by a road inside the area to city 2"},
+        {"a city name longer than a plate", [](ContinentMap& m) { m.Cities[3].Name = std::string(25, 'a'); },
+         "cities[3].name: 25 bytes, longer than the 24 a name may have"},
+        {"an area name longer than a plate", [](ContinentMap& m) { m.Areas[0].Name = std::string(100, 'a'); },
+         "areas[0].name: 100 bytes"},
     };
     for (const Case& c : cases) {
         ContinentMap map = test::SoundMap();
@@ -80,6 +92,66 @@ TEST(ContinentMapValidator, EachBrokenRuleIsReportedAtItsEntry) {
         const std::string problems = Joined(ContinentMapValidator().Validate(map));
         EXPECT_NE(problems.find(c.Expected), std::string::npos) << c.Rule << "\nexpected: " << c.Expected << "\ngot:\n" << problems;
     }
+}
+
+TEST(ContinentMapValidator, NamesOfTheLongestAllowedLengthPass) {
+    ContinentMap map = test::SoundMap();
+    map.Cities[3].Name = std::string(ContinentMapValidator::kMaxNameBytes, 'a');
+    map.Name = std::string(ContinentMapValidator::kMaxNameBytes, 'b');
+    EXPECT_EQ(Joined(ContinentMapValidator().Validate(map)), "");
+}
+
+// The loader no longer checks references, so the validator alone must refuse each one just outside its
+// list, on either side, without reading past a list (the sanitizer build would stop there).
+TEST(ContinentMapValidator, EveryReferenceJustOutsideItsListIsRefused) {
+    struct Case {
+        const char* Reference;
+        std::function<void(ContinentMap&, int)> Set;
+        int Count;  // entries of the list it points into
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"city.area", [](ContinentMap& m, int v) { m.Cities[4].Area = v; }, 3, "cities[4].area: area id"},
+        {"area.country", [](ContinentMap& m, int v) { m.Areas[2].Country = v; }, 2, "areas[2].country: country id"},
+        {"country.region", [](ContinentMap& m, int v) { m.Countries[1].Region = v; }, 2, "countries[1].region: region id"},
+        {"region.countries", [](ContinentMap& m, int v) { m.Regions[1].Countries[0] = v; }, 2, "regions[1].countries[0]: country id"},
+        {"country.areas", [](ContinentMap& m, int v) { m.Countries[1].Areas[0] = v; }, 3, "countries[1].areas[0]: area id"},
+        {"area.cities", [](ContinentMap& m, int v) { m.Areas[2].Cities[0] = v; }, 5, "areas[2].cities[0]: city id"},
+        {"area.neighbours", [](ContinentMap& m, int v) { m.Areas[2].Neighbours[0] = v; }, 3, "areas[2].neighbours[0]: area id"},
+        {"startArea", [](ContinentMap& m, int v) { m.StartArea = v; }, 3, "startArea: area id"},
+        {"border.countryA", [](ContinentMap& m, int v) { m.CountryBorders[0].CountryA = v; }, 2, "countryBorders[0]: countries"},
+        {"border.countryB", [](ContinentMap& m, int v) { m.CountryBorders[0].CountryB = v; }, 2, "countryBorders[0]: countries"},
+    };
+    for (const Case& c : cases) {
+        for (const int value : {-1, c.Count}) {
+            ContinentMap map = test::SoundMap();
+            c.Set(map, value);
+            std::vector<std::string> problems;
+            EXPECT_FALSE(ContinentMapValidator().Check(map, &problems)) << c.Reference << " = " << value;
+            EXPECT_NE(Joined(problems).find(c.Expected), std::string::npos)
+                << c.Reference << " = " << value << "\nexpected: " << c.Expected << "\ngot:\n" << Joined(problems);
+        }
+    }
+}
+
+TEST(ContinentMapValidator, ACitysSpriteVariationMustBeInEveryCitySkin) {
+    const ContinentMap map = test::SoundMap();  // city 1: set colour 1, variation 2
+    EXPECT_EQ(Joined(ContinentMapValidator().WithCityVariations({3, 3, 3, 3, 3}).Validate(map)), "");
+    EXPECT_EQ(Joined(ContinentMapValidator().WithCityVariations({1, 2, 1, 2, 1}).Validate(map)),
+              "cities[1].spriteSetNum: variation 2 is not in every city skin (2 for set colour 1)\n");
+    EXPECT_EQ(Joined(ContinentMapValidator().Validate(map)), "") << "without the skins the variation is not checked";
+}
+
+TEST(ContinentMapValidator, OnlyASoundMapComesBackAsValid) {
+    std::vector<std::string> problems{"left over"};
+    const std::optional<ValidContinentMap> valid = ContinentMapValidator().Check(test::SoundMap(), &problems);
+    ASSERT_TRUE(valid);
+    EXPECT_EQ(valid->Map(), test::SoundMap());
+    EXPECT_TRUE(problems.empty());
+    ContinentMap broken = test::SoundMap();
+    broken.Cities[0].Position = {30.0f, 30.0f};
+    EXPECT_FALSE(ContinentMapValidator().Check(broken, &problems));
+    EXPECT_NE(Joined(problems).find("cities[0]: (30, 30) is outside its area 0"), std::string::npos) << Joined(problems);
 }
 
 TEST(ContinentMapValidator, BrokenIdsStopTheChecksThatIndexByIdInsteadOfReadingOutOfBounds) {
