@@ -1,6 +1,7 @@
 #include "game/world/ESCityView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reactive/Observable.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "framework/core/Entity.h"
 #include "framework/core/Managers.h"
@@ -94,9 +95,12 @@ void ESCityView::OnEntityRegistered(tessmark::Entity* entity) {
     if (engine::SpriteRenderer* circle = city->WhiteCircleSR.Get()) circle->SetEnabled(!city->DrawViaMeshInstancing);
     CreateLCView(*city);
     UpdateLCView(*city);
-    AddToEntityDisposable(entity, CorCol::LerpValue01(kFollowSeconds, TimeScaleType::NORMAL, [this, handle](float) {
-                                      if (CCity* c = handle.Get()) UpdateLCView(*c);
-                                  }).StartOn(this));
+    // Every frame of the first second (scaled time) the circle view follows the city settling in.
+    engine::Disposable every = engine::Observable<int64_t>::EveryUpdate().Subscribe([this, handle](const int64_t&) {
+        if (CCity* c = handle.Get()) UpdateLCView(*c);
+    });
+    engine::Disposable until = engine::Observable<int64_t>::Timer(kFollowSeconds).Subscribe([every](const int64_t&) mutable { every.Dispose(); });
+    AddToEntityDisposable(entity, engine::Disposable::Combine({every, until}));
     AddToEntityDisposable(entity, city->Selected.Subscribe([handle](bool selected) {
         CCity* c = handle.Get();
         if (engine::SpriteRenderer* ring = c != nullptr ? c->SelectionSprite.Get() : nullptr) ring->GetGameObject()->SetActive(selected);

@@ -50,6 +50,19 @@ engine::Task<void> LSCarView::ResolveManagers() {
     _mCamera = camera;
     _mData = data;
 
+    CreateBatches(camera->MainCamera());
+    _initialized = true;
+    _defaultCarScaleMult = CarScaleMultiplier;
+
+    _subscriptions.Add(meta->CurrentContinent.Where([](const engine::Handle<CContinent>& c) { return static_cast<bool>(c); })
+                           .DistinctUntilChanged()
+                           .Subscribe([this](const engine::Handle<CContinent>& c) {
+                               if (const CContinent* continent = c.Get()) CarScaleMultiplier = _defaultCarScaleMult * continent->ObjectsScale;
+                           }));
+    _subscriptions.Add(data->CurrentCarsSkinId.Subscribe([this](int id) { ApplyCarSkin(id); }));
+}
+
+void LSCarView::CreateBatches(const engine::Camera* camera) {
     for (auto& [color, material] : CarsMaterials) {
         const int key = static_cast<int>(color);
         if (key < 0 || key >= kColorSets || material == nullptr) {
@@ -61,19 +74,10 @@ engine::Task<void> LSCarView::ResolveManagers() {
         batch->Color = color;
         batch->Material = material;
         batch->Mesh = engine::Mesh::Quad();
-        batch->Pool = std::make_unique<tessmark::DrawMeshInstancedPool>(&batch->Mesh, batch->Material.get(), camera->MainCamera());
+        batch->Pool = std::make_unique<tessmark::DrawMeshInstancedPool>(&batch->Mesh, batch->Material.get(), camera);
         batch->Pool->SetSortingOrder(SortingOrder);
         _carSetPools[static_cast<size_t>(key)] = std::move(batch);
     }
-    _initialized = true;
-    _defaultCarScaleMult = CarScaleMultiplier;
-
-    _subscriptions.Add(meta->CurrentContinent.Where([](const engine::Handle<CContinent>& c) { return static_cast<bool>(c); })
-                           .DistinctUntilChanged()
-                           .Subscribe([this](const engine::Handle<CContinent>& c) {
-                               if (const CContinent* continent = c.Get()) CarScaleMultiplier = _defaultCarScaleMult * continent->ObjectsScale;
-                           }));
-    _subscriptions.Add(data->CurrentCarsSkinId.Subscribe([this](int id) { ApplyCarSkin(id); }));
 }
 
 void LSCarView::ApplyCarSkin(int skinId) {
@@ -104,14 +108,16 @@ const tessmark::DrawMeshInstancedPool* LSCarView::BatchOf(int colorIndex) const 
 
 void LSCarView::Run(LightSystemGroup& group) {
     if (!_initialized) return;
+    BatchCars(group.World(), _mCamera->CamMinCullingBound, _mCamera->CamMaxCullingBound);
+    DrawBatches();
+}
+
+void LSCarView::BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2 hi) {
     for (std::unique_ptr<Batch>& batch : _carSetPools)
         if (batch != nullptr) batch->Pool->Clear();
-
-    LightWorld& world = group.World();
     LightPool<LCCarMovement>& movements = world.GetPool<LCCarMovement>();
     LightPool<LCCarView>& views = world.GetPool<LCCarView>();
     LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
-    const engine::Vector2 lo = _mCamera->CamMinCullingBound, hi = _mCamera->CamMaxCullingBound;
     const float m = CarScaleMultiplier;
     world.Filter(LightWorld::Mask<LCCarMovement, LCCarView>(), LightWorld::Mask<LCCarDelay>(), kFilterCapacity).ForEach([&](int car) {
         const LCCarMovement& movement = movements.Get(car);
@@ -134,6 +140,9 @@ void LSCarView::Run(LightSystemGroup& group) {
         const float s = m * view.CurrentScale;
         batch->Pool->Add({p.x, p.y, p.z - kCarDrawNearer}, view.Rotation, {s, kCarDepthRatio * s, s});
     });
+}
+
+void LSCarView::DrawBatches() {
     for (std::unique_ptr<Batch>& batch : _carSetPools)
         if (batch != nullptr) batch->Pool->Draw();
 }

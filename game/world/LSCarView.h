@@ -22,8 +22,13 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace game {
 
+class LightWorld;
 class MCamera;
 class MConfig;
 class MData;
@@ -41,6 +46,11 @@ public:
     void OnDestroy() override;
 
     bool CheckIfInCamBounds(engine::Vector3 pos) const;
+    // The steps of a frame, apart for the benchmarks: the batches of the materials (made once, at
+    // start-up), the cars of the world inside [lo, hi] put in them, and their draw calls queued.
+    void CreateBatches(const engine::Camera* camera);
+    void BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2 hi);
+    void DrawBatches();
     bool Initialized() const { return _initialized; }
     // The batch of a colour set, nullptr for a colour set without a material.
     const tessmark::DrawMeshInstancedPool* BatchOf(int colorIndex) const;

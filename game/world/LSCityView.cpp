@@ -38,9 +38,13 @@ engine::Task<void> LSCityView::ResolveManagers() {
         // An id without a scheme is logged by the lookup; the circles keep their colour.
         if (const ColorSet* scheme = skins != nullptr ? skins->FindColorScheme(id) : nullptr) CircleMaterial->SetColor(scheme->RoadColor.ToColor());
     }));
-    _citiesDrawPool = std::make_unique<tessmark::DrawMeshInstancedPool>(&QuadMesh, CircleMaterial.get(), camera->MainCamera());
-    _citiesDrawPool->SetSortingOrder(SortingOrder);
+    CreateBatch(camera->MainCamera());
     _initialized = true;
+}
+
+void LSCityView::CreateBatch(const engine::Camera* camera) {
+    _citiesDrawPool = std::make_unique<tessmark::DrawMeshInstancedPool>(&QuadMesh, CircleMaterial.get(), camera);
+    _citiesDrawPool->SetSortingOrder(SortingOrder);
 }
 
 bool LSCityView::CheckIfInCamBounds(engine::Vector3 pos) const {
@@ -51,12 +55,16 @@ bool LSCityView::CheckIfInCamBounds(engine::Vector3 pos) const {
 
 void LSCityView::Run(LightSystemGroup& group) {
     if (!_initialized) return;
+    BatchAndDraw(group.World(), _mCamera->CamMinCullingBound, _mCamera->CamMaxCullingBound);
+}
+
+void LSCityView::BatchAndDraw(LightWorld& world, engine::Vector2 lo, engine::Vector2 hi) {
     _citiesDrawPool->Clear();
-    LightWorld& world = group.World();
     LightPool<LCCityView>& views = world.GetPool<LCCityView>();
     world.Filter(LightWorld::Mask<LCCityView>(), 0, 512).ForEach([&](int entity) {
         const LCCityView& view = views.Get(entity);
-        if (view.ShouldDraw && CheckIfInCamBounds(view.WorldPosition)) _citiesDrawPool->Add(view.TRSMatrix);
+        const engine::Vector3 p = view.WorldPosition;
+        if (view.ShouldDraw && p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) _citiesDrawPool->Add(view.TRSMatrix);
     });
     _citiesDrawPool->Draw();
 }

@@ -14,8 +14,13 @@
 
 #include <memory>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace game {
 
+class LightWorld;
 class MCamera;
 class MConfig;
 
@@ -31,6 +36,9 @@ public:
     void OnDestroy() override;
 
     bool CheckIfInCamBounds(engine::Vector3 pos) const;
+    // A frame's batching apart, for the benchmarks: the circles inside [lo, hi] and their calls queued.
+    void CreateBatch(const engine::Camera* camera);
+    void BatchAndDraw(LightWorld& world, engine::Vector2 lo, engine::Vector2 hi);
     const tessmark::DrawMeshInstancedPool* Batch() const { return _citiesDrawPool.get(); }
 
 private:

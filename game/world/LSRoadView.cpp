@@ -40,11 +40,15 @@ engine::Task<void> LSRoadView::ResolveManagers() {
         if (scheme == nullptr) return;
         for (const std::shared_ptr<engine::Material>& material : RoadGradeMaterials) material->SetColor(scheme->RoadColor.ToColor());
     }));
+    CreateBatches(camera->MainCamera());
+    _initialized = true;
+}
+
+void LSRoadView::CreateBatches(const engine::Camera* camera) {
     for (size_t g = 0; g < _gradeDrawPools.size(); ++g) {
-        _gradeDrawPools[g] = std::make_unique<tessmark::DrawMeshInstancedPool>(&QuadMesh, RoadGradeMaterials[g].get(), camera->MainCamera());
+        _gradeDrawPools[g] = std::make_unique<tessmark::DrawMeshInstancedPool>(&QuadMesh, RoadGradeMaterials[g].get(), camera);
         _gradeDrawPools[g]->SetSortingOrder(SortingOrder);
     }
-    _initialized = true;
 }
 
 const tessmark::DrawMeshInstancedPool* LSRoadView::BatchOf(int grade) const {
@@ -53,9 +57,11 @@ const tessmark::DrawMeshInstancedPool* LSRoadView::BatchOf(int grade) const {
 }
 
 void LSRoadView::Run(LightSystemGroup& group) {
-    if (!_initialized) return;
+    if (_initialized) BatchAndDraw(group.World());
+}
+
+void LSRoadView::BatchAndDraw(LightWorld& world) {
     for (auto& pool : _gradeDrawPools) pool->Clear();
-    LightWorld& world = group.World();
     LightPool<LCRoadView>& views = world.GetPool<LCRoadView>();
     world.Filter(LightWorld::Mask<LCRoadView>(), 0, 512).ForEach([&](int entity) {
         const LCRoadView& view = views.Get(entity);

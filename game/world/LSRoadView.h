@@ -15,8 +15,13 @@
 #include <array>
 #include <memory>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace game {
 
+class LightWorld;
 class MConfig;
 
 class LSRoadView : public tessmark::MBWithLog, public LightSystem {
@@ -30,6 +35,9 @@ public:
     void Run(LightSystemGroup& group) override;
     void OnDestroy() override;
 
+    // A frame's batching apart, for the benchmarks.
+    void CreateBatches(const engine::Camera* camera);
+    void BatchAndDraw(LightWorld& world);
     // The batch of a grade 1 to 3, nullptr for any other grade or before start-up.
     const tessmark::DrawMeshInstancedPool* BatchOf(int grade) const;
 
