@@ -44,7 +44,7 @@ public:
     using Base = B;
 };
 
-UITemplate Template(std::string name, std::function<void(GameObject&)> addEntity) {
+ObjectTemplate Template(std::string name, std::function<void(GameObject&)> addEntity) {
     return {name, [addEntity](GameObject& root) {
                 root.AddComponent<engine::RectTransform>()->Stretch();
                 root.AddComponent<engine::Canvas>();
@@ -69,7 +69,7 @@ UITemplate Template(std::string name, std::function<void(GameObject&)> addEntity
 }
 
 template <class T>
-UITemplate TemplateOf(std::string name) {
+ObjectTemplate TemplateOf(std::string name) {
     return Template(std::move(name), [](GameObject& root) { root.AddComponent<T>(); });
 }
 

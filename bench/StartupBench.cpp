@@ -6,6 +6,7 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonSerializer.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderDevice.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
 #include "game/config/ConfigAssets.h"
@@ -69,6 +70,35 @@ void BM_StartupToAppInitialized(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToAppInitialized)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// One frame of the idle main scene after start-up (every shipped continent built) on a headless
+// 540 x 960 screen: Arg 1 fills every frame's pixels as headless runs did before, Arg 0 only builds
+// and submits the frame, as a headless run now does for the frames it writes no picture of.
+void BM_IdleMainSceneFrameHeadless(benchmark::State& state) {
+    engine::test::TestApp app;
+    ResetPlatform();
+    platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
+    engine::RenderDevice device;
+    engine::RenderDeviceOptions options;
+    options.Headless = true;
+    options.RasterizeOnlyScreenshots = state.range(0) == 0;
+    if (!device.Open(options)) {
+        state.SkipWithError("no headless device");
+        return;
+    }
+    game::MainSceneBuilder::RegisterScenes();
+    engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
+    for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr; ++frames)
+        app.Step();
+    app.StepFrames(120);
+    if (!game::AppCore::APP_INITIALIZED.Value()) state.SkipWithError("start-up did not finish");
+    for (auto _ : state) app.Step();
+    state.counters["draw_calls"] = device.LastFrameStats().DrawCalls;
+    engine::SceneManager::Reset();
+    device.Close();
+    ResetPlatform();
+}
+BENCHMARK(BM_IdleMainSceneFrameHeadless)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // The largest shipped continent with a played-through record: every area open, every city graded,
 // four roads per city.
 struct LargestContinent {
@@ -103,7 +133,11 @@ void BM_SaveLargestContinentRecord(benchmark::State& state) {
         state.SkipWithError("no continent map");
         return;
     }
-    for (auto _ : state) bench.Data->SaveContinentData(*bench.Data->CCData);
+    for (auto _ : state) {
+        bench.Data->SaveContinentData(*bench.Data->CCData);
+        // A record's save is written at the end of its frame; here, as at a pause, at once.
+        engine::PlayerPrefs::SavePending();
+    }
     state.counters["cities"] = static_cast<double>(bench.Data->CCData->CitiesData.size());
     state.counters["roads"] = static_cast<double>(bench.Data->CCData->RoadsData.size());
     state.counters["bytes"] = static_cast<double>(engine::JsonSerializer::ToJson(*bench.Data->CCData).size());

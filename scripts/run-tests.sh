@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 scripts/setup.sh
-extra=()
-if [ "${TESSMARK_WARNINGS_AS_ERRORS:-OFF}" = "ON" ]; then extra+=(-DTESSMARK_WARNINGS_AS_ERRORS=ON); fi
-cmake --preset "$preset" "${extra[@]}" >/dev/null
+# Warnings as errors only when asked for, also in a build folder that had them on before.
+cmake --preset "$preset" -DTESSMARK_WARNINGS_AS_ERRORS="${TESSMARK_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@ struct LogState {
     bool enabled = true;
     bool toStderr = true;
     std::ofstream file;
+    // Bytes written to the file this run, and whether it reached kMaxLogFileBytes.
+    uint64_t fileBytes = 0;
+    bool fileFull = false;
     int nextListenerId = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
 };
@@ -23,7 +27,31 @@ LogState& State() {
     return state;
 }
 
+// A run that logs in a loop must not fill the disk: past the cap the file gets one last line and
+// the rest goes to stderr and the listeners only.
+void WriteToFile(LogState& state, std::string_view line) {
+    if (!state.file.is_open() || state.fileFull) return;
+    if (state.fileBytes + line.size() > Log::kMaxLogFileBytes) {
+        state.fileFull = true;
+        state.file << "[warning] the log file reached its " << (Log::kMaxLogFileBytes >> 20)
+                   << " MiB; later lines of this run are not written to it\n";
+        state.file.flush();
+        return;
+    }
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
+}
+
 } // namespace
+
+std::string Log::PreviousFilePath(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::filesystem::path previous = path.parent_path() / path.stem();
+    previous += ".previous";
+    previous += path.extension();
+    return previous.string();
+}
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
@@ -112,10 +140,7 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     }
     line += '\n';
     if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (state.file.is_open()) {
-        state.file << line;
-        state.file.flush();
-    }
+    WriteToFile(state, line);
     // Copy so a listener may remove itself.
     auto listeners = state.listeners;
     for (auto& [id, listener] : listeners) listener(level, message, context);
@@ -134,12 +159,17 @@ bool Log::IsDevelopmentBuild() {
 
 void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::string& file) {
+    const std::filesystem::path path(file);
     LogState& state = State();
     state.file.close();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    state.file.open(path, std::ios::out | std::ios::app);
+    // The last run's log is kept beside the new one, in place of the one before it.
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, PreviousFilePath(path), ec);
+    state.fileBytes = 0;
+    state.fileFull = false;
+    state.file.open(path, std::ios::out | std::ios::trunc);
     if (!state.file.is_open()) {
         std::fprintf(stderr, "[error] cannot open log file %s\n", path.string().c_str());
         return false;

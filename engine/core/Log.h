@@ -9,7 +9,6 @@
 // tag through a category, never by hand in the text.
 // Do not log from a listener.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,7 +54,13 @@ public:
     // Writing to stderr can be switched off (tests with expected errors keep their output clean).
     static void SetStderrEnabled(bool enabled);
 
-    static bool OpenFile(const std::filesystem::path& path);
+    // Starts a new file at path (a std::filesystem::path converts to the string); one already there
+    // (the last run's) becomes PreviousFilePath(path), replacing the one before. A file stops growing
+    // at kMaxLogFileBytes.
+    static bool OpenFile(const std::string& path);
+    static std::string PreviousFilePath(const std::string& path); // "log.txt" -> "log.previous.txt"
+    // 8 MiB: days of play at the game's rate of lines.
+    static constexpr uint64_t kMaxLogFileBytes = uint64_t{8} << 20;
     static void CloseFile();
 
     static int AddListener(Listener listener);

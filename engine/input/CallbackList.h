@@ -3,6 +3,13 @@
 // a removed entry is skipped at once, an added one first runs at the next Invoke.
 // Ids are never reused, so removing twice or removing an unknown id is harmless.
 // Not thread-safe. Invoking allocates nothing; adding allocates one entry.
+// Why not a reactive Subject: this is the listener list of the input and UI components themselves
+// (Button::OnClick, EventTrigger entries, Input::DebugKeyPressed), the place events are raised.
+// Event-trigger handlers take PointerEventData by mutable reference (a handler marks it used), which
+// a Subject's const values cannot carry, and a listener is added and removed by id like an engine
+// event. Game and framework code do not subscribe here directly: they take the reactive stream built
+// on it (IObservableExtension::OnClickAsObservable and its throttled form), so button and input
+// events reach the game one way.
 #include <functional>
 #include <memory>
 #include <utility>

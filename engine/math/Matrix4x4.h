@@ -3,6 +3,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <cmath>
+
 namespace engine {
 
 struct Matrix4x4 {
@@ -19,8 +21,11 @@ struct Matrix4x4 {
         const Quaternion& q = rotation;
         const float lengthSqr = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
         Matrix4x4 r;
-        // 2 / |q|^2 folds the normalisation into the usual 2s of the rotation matrix.
-        const float s = lengthSqr < 1e-16f ? 0.0f : 2.0f / lengthSqr;
+        // 2 / |q|^2 folds the normalisation into the usual 2s of the rotation matrix. Near unit length,
+        // as rotations almost always are, 2 * (2 - |q|^2) is the same to float precision (the error
+        // is (|q|^2 - 1)^2) without the division.
+        const float off = lengthSqr - 1.0f;
+        const float s = std::fabs(off) < 2.4e-4f ? 2.0f * (1.0f - off) : lengthSqr < 1e-16f ? 0.0f : 2.0f / lengthSqr;
         const float xx = q.x * q.x * s, yy = q.y * q.y * s, zz = q.z * q.z * s;
         const float xy = q.x * q.y * s, xz = q.x * q.z * s, yz = q.y * q.z * s;
         const float wx = q.w * q.x * s, wy = q.w * q.y * s, wz = q.w * q.z * s;

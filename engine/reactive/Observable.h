@@ -8,11 +8,11 @@
 // Time operators and the static streams run in the player loop (see FrameScheduler).
 // Do not subscribe to a default-constructed Observable: that is a broken precondition.
 #include "engine/core/Assert.h"
+#include "engine/core/DelayType.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/FrameScheduler.h"
 #include "engine/reactive/SubjectCore.h"
-#include "engine/reactive/TimeBase.h"
 #include "engine/reactive/Unit.h"
 
 #include <algorithm>
@@ -87,9 +87,9 @@ public:
     Observable First(std::function<bool(const T&)> predicate) const { return Where(std::move(predicate)).Take(1); }
     Observable DistinctUntilChanged() const;
     // Passes a value, then drops values until seconds have passed on that clock.
-    Observable ThrottleFirst(double seconds, TimeBase timeBase = TimeBase::Scaled) const;
+    Observable ThrottleFirst(double seconds, DelayType delayType = DelayType::Scaled) const;
     // Each value (and the completion) arrives seconds later, in a later Update.
-    Observable Delay(double seconds, TimeBase timeBase = TimeBase::Scaled) const;
+    Observable Delay(double seconds, DelayType delayType = DelayType::Scaled) const;
     // (previous, current) from the second value on.
     Observable<std::pair<T, T>> Pairwise() const;
     Observable<Unit> AsUnitObservable() const;
@@ -114,9 +114,9 @@ public:
 
     // --- streams on the player loop ---
     // Sends 0 once, in the first Update at least seconds after subscribing, then completes.
-    static Observable<int64_t> Timer(double seconds, TimeBase timeBase = TimeBase::Scaled);
+    static Observable<int64_t> Timer(double seconds, DelayType delayType = DelayType::Scaled);
     // Sends 0, 1, 2... every seconds, at most once a frame (a long frame drops the ticks it missed).
-    static Observable<int64_t> Interval(double seconds, TimeBase timeBase = TimeBase::Scaled);
+    static Observable<int64_t> Interval(double seconds, DelayType delayType = DelayType::Scaled);
     // Time::FrameCount() in every Update, FixedUpdate step or LateUpdate after subscribing.
     static Observable<int64_t> EveryUpdate() { return EveryFrame(LoopTiming::Update); }
     static Observable<int64_t> EveryFixedUpdate() { return EveryFrame(LoopTiming::FixedUpdate); }
@@ -287,12 +287,12 @@ Observable<T> Observable<T>::DistinctUntilChanged() const {
 }
 
 template <class T>
-Observable<T> Observable<T>::ThrottleFirst(double seconds, TimeBase timeBase) const {
+Observable<T> Observable<T>::ThrottleFirst(double seconds, DelayType delayType) const {
     seconds = detail::CheckedSeconds(seconds, "ThrottleFirst");
-    return Create([upstream = *this, seconds, timeBase](OnNextFn onNext, OnCompletedFn onCompleted) {
+    return Create([upstream = *this, seconds, delayType](OnNextFn onNext, OnCompletedFn onCompleted) {
         return upstream.SubscribeCore(
-            [open = true, reopensAt = 0.0, seconds, timeBase, onNext](const T& value) mutable {
-                const double now = CurrentTime(timeBase);
+            [open = true, reopensAt = 0.0, seconds, delayType, onNext](const T& value) mutable {
+                const double now = CurrentTime(delayType);
                 if (!open && now < reopensAt) return;
                 open = false;
                 reopensAt = now + seconds;
@@ -303,9 +303,9 @@ Observable<T> Observable<T>::ThrottleFirst(double seconds, TimeBase timeBase) co
 }
 
 template <class T>
-Observable<T> Observable<T>::Delay(double seconds, TimeBase timeBase) const {
+Observable<T> Observable<T>::Delay(double seconds, DelayType delayType) const {
     seconds = detail::CheckedSeconds(seconds, "Delay");
-    return Create([upstream = *this, seconds, timeBase](OnNextFn onNext, OnCompletedFn onCompleted) {
+    return Create([upstream = *this, seconds, delayType](OnNextFn onNext, OnCompletedFn onCompleted) {
         struct Pending {
             double DueAt;
             std::optional<T> Value; // empty: the completion
@@ -316,8 +316,8 @@ Observable<T> Observable<T>::Delay(double seconds, TimeBase timeBase) const {
             bool Ended = false;
         };
         detail::Ref<State> state(new State());
-        auto deliverDue = [state, timeBase, onNext, onCompleted](const Unit&) {
-            const double now = CurrentTime(timeBase);
+        auto deliverDue = [state, delayType, onNext, onCompleted](const Unit&) {
+            const double now = CurrentTime(delayType);
             while (!state->Ended && !state->Queue.empty() && state->Queue.front().DueAt <= now) {
                 Pending next = std::move(state->Queue.front());
                 state->Queue.pop_front();
@@ -330,9 +330,9 @@ Observable<T> Observable<T>::Delay(double seconds, TimeBase timeBase) const {
             }
             if (state->Queue.empty() || state->Ended) state->Ticker.Dispose();
         };
-        auto enqueue = [state, seconds, timeBase, deliverDue](std::optional<T> value) {
+        auto enqueue = [state, seconds, delayType, deliverDue](std::optional<T> value) {
             if (state->Ended) return;
-            state->Queue.push_back({CurrentTime(timeBase) + seconds, std::move(value)});
+            state->Queue.push_back({CurrentTime(delayType) + seconds, std::move(value)});
             if (state->Ticker.IsDisposed())
                 state->Ticker = detail::FrameScheduler::Stream(LoopTiming::Update)->Subscribe(deliverDue, {});
         };
@@ -443,16 +443,16 @@ Observable<std::vector<T>> Observable<T>::CombineLatest(std::vector<Observable> 
 }
 
 template <class T>
-Observable<int64_t> Observable<T>::Timer(double seconds, TimeBase timeBase) {
+Observable<int64_t> Observable<T>::Timer(double seconds, DelayType delayType) {
     seconds = detail::CheckedSeconds(seconds, "Timer");
     return Observable<int64_t>::Create(
-        [seconds, timeBase](std::function<void(const int64_t&)> onNext, std::function<void()> onCompleted) {
+        [seconds, delayType](std::function<void(const int64_t&)> onNext, std::function<void()> onCompleted) {
             detail::Ref<detail::SelfEnding> state(new detail::SelfEnding());
-            const double dueAt = CurrentTime(timeBase) + seconds;
+            const double dueAt = CurrentTime(delayType) + seconds;
             Disposable subscription = detail::FrameScheduler::Stream(LoopTiming::Update)
                                           ->Subscribe(
-                                              [state, dueAt, timeBase, onNext, onCompleted](const Unit&) {
-                                                  if (state->Done || CurrentTime(timeBase) < dueAt) return;
+                                              [state, dueAt, delayType, onNext, onCompleted](const Unit&) {
+                                                  if (state->Done || CurrentTime(delayType) < dueAt) return;
                                                   state->Done = true;
                                                   state->Upstream.Dispose();
                                                   onNext(0);
@@ -465,15 +465,15 @@ Observable<int64_t> Observable<T>::Timer(double seconds, TimeBase timeBase) {
 }
 
 template <class T>
-Observable<int64_t> Observable<T>::Interval(double seconds, TimeBase timeBase) {
+Observable<int64_t> Observable<T>::Interval(double seconds, DelayType delayType) {
     seconds = detail::CheckedSeconds(seconds, "Interval");
     return Observable<int64_t>::Create(
-        [seconds, timeBase](std::function<void(const int64_t&)> onNext, std::function<void()>) {
+        [seconds, delayType](std::function<void(const int64_t&)> onNext, std::function<void()>) {
             return detail::FrameScheduler::Stream(LoopTiming::Update)
                 ->Subscribe(
-                    [dueAt = CurrentTime(timeBase) + seconds, tick = int64_t{0}, seconds, timeBase,
+                    [dueAt = CurrentTime(delayType) + seconds, tick = int64_t{0}, seconds, delayType,
                      onNext](const Unit&) mutable {
-                        const double now = CurrentTime(timeBase);
+                        const double now = CurrentTime(delayType);
                         if (now < dueAt) return;
                         dueAt += seconds;
                         if (dueAt <= now) dueAt = now + seconds;

@@ -8,6 +8,7 @@
 //   - Timers, intervals, Delay and EveryUpdate/EveryFixedUpdate/EveryLateUpdate run in the player
 //     loop; PlayerLoop::Reset() ends the ones made before it.
 //   - Everything runs on the main thread; nothing here is safe to touch from another thread.
+#include "engine/core/DelayType.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observable.h"
@@ -15,5 +16,4 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/ReadOnlyReactiveProperty.h"
 #include "engine/reactive/Subject.h"
-#include "engine/reactive/TimeBase.h"
 #include "engine/reactive/Unit.h"

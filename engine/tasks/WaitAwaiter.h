@@ -4,6 +4,7 @@
 // already met); otherwise the scheduler resumes it from the loop's Update (or FixedUpdate) callback.
 // A canceled token ends the await with OperationCanceledError; a throwing predicate ends it with that error.
 // Await it right away, once: the scheduler keeps a pointer to it while it waits.
+#include "engine/core/DelayType.h"
 #include "engine/tasks/CancellationToken.h"
 
 #include <coroutine>
@@ -12,12 +13,6 @@
 #include <functional>
 
 namespace engine {
-
-enum class DelayType {
-    Scaled,   // game time: stops when the time scale is 0
-    Unscaled, // frame time without the time scale
-    Realtime, // the clock itself, also while frames are clamped or the app is paused
-};
 
 class WaitAwaiter {
 public:

@@ -1,6 +1,7 @@
 #include "engine/ui/TextRasterizer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -27,6 +28,14 @@ size_t SequenceLength(unsigned char lead) {
     if ((lead >> 4) == 0xE) return 3;
     if ((lead >> 3) == 0x1E) return 4;
     return 1;
+}
+
+// The text cut to kMaxTextBytes at a whole UTF-8 character.
+std::string_view Capped(std::string_view text) {
+    if (text.size() <= TextRasterizer::kMaxTextBytes) return text;
+    size_t cut = TextRasterizer::kMaxTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
 }
 } // namespace
 
@@ -87,25 +96,33 @@ void TextRasterizer::Layout(TTF_Font* font, std::string_view text, const TextLay
 
 Vector2Int TextRasterizer::Measure(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings) {
     if (font == nullptr) return {};
+    text = Capped(text);
     std::vector<Line> lines;
     Layout(font, text, settings, lines);
     int width = 0;
     for (const Line& line : lines) width = std::max(width, line.Width);
     int advance = LineAdvance(font, settings);
     int height = lines.empty() ? 0 : advance * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    return {width, height};
+    return {std::min(width, kMaxTextPixels), std::min(height, kMaxTextPixels)};
 }
 
 bool TextRasterizer::Render(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, int& width,
                             int& height, std::vector<Color32>& pixels) {
     if (font == nullptr) return false;
     ++_renderCount;
+    if (text.size() > kMaxTextBytes) {
+        Log::Error(LogCategory{"TextRasterizer"},
+                   fmt::format("a text of {} bytes is cut to its first {}: '{}'", text.size(), kMaxTextBytes, Excerpt(text)));
+        text = Capped(text);
+    }
     std::vector<Line> lines;
     Layout(font, text, settings, lines);
     width = 1;
     for (const Line& line : lines) width = std::max(width, line.Width);
     int advance = LineAdvance(font, settings);
     height = std::max(1, lines.empty() ? 0 : advance * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
+    width = std::min(width, kMaxTextPixels);
+    height = std::min(height, kMaxTextPixels);
     // White everywhere; the glyph coverage is the alpha, so the label's colour is a vertex tint.
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{255, 255, 255, 0});
 
@@ -113,10 +130,12 @@ bool TextRasterizer::Render(TTF_Font* font, std::string_view text, const TextLay
     for (size_t index = 0; index < lines.size(); ++index) {
         const Line& line = lines[index];
         if (line.End <= line.Begin) continue;
+        if (advance * static_cast<int64_t>(index) >= height) break; // the lines below the picture
         scratch.assign(text.substr(line.Begin, line.End - line.Begin));
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, scratch.c_str(), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr) {
-            Log::Error(LogCategory{"TextRasterizer"}, fmt::format("SDL_ttf could not render '{}': {}", scratch, TTF_GetError()));
+            Log::Error(LogCategory{"TextRasterizer"},
+                       fmt::format("SDL_ttf could not render '{}': {}", Excerpt(scratch), TTF_GetError()));
             continue;
         }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

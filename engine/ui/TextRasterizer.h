@@ -3,6 +3,9 @@
 // per-line horizontal alignment) and renders it with SDL_ttf into white pixels whose alpha is the
 // glyph coverage, so a label tints it by vertex colour. Measuring never renders. RenderCount counts
 // renders, so tests and benchmarks can show that unchanged labels cost nothing.
+// A text longer than kMaxTextBytes is laid out and rendered cut to that length (Render logs it), and
+// a rendered picture is at most kMaxTextPixels each way: a megabyte of text from a broken file
+// would otherwise take seconds and gigabytes.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -32,6 +35,11 @@ public:
                        int& height, std::vector<Color32>& pixels);
 
     static uint64_t RenderCount() { return _renderCount; }
+
+    // 4 KiB: far more than any label the game shows (a city name is at most a few dozen bytes).
+    static constexpr size_t kMaxTextBytes = 4096;
+    // 4096 pixels: more than a phone screen's height in either direction.
+    static constexpr int kMaxTextPixels = 4096;
 
 private:
     struct Line {

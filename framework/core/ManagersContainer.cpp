@@ -1,6 +1,7 @@
 #include "framework/core/ManagersContainer.h"
 
 #include "engine/tasks/CancellationTokenSource.h"
+#include "engine/tasks/OperationCanceledError.h"
 #include "framework/core/Manager.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ public:
         _container->_pendingWaits.push_back(&_wait);
         _registration = _token.Register([this] { OnTimeOut(); });
     }
-    Manager<>* await_resume() const { return _wait.Result; }
+    Manager<>* await_resume() const {
+        if (_wait.Canceled) throw engine::OperationCanceledError();
+        return _wait.Result;
+    }
 
 private:
     void OnTimeOut() {
@@ -49,8 +53,15 @@ private:
 };
 
 ManagersContainer::~ManagersContainer() {
-    // Waits still pending end by their own time-out; they find the container gone and leave it alone.
+    // Waits still pending (a start that failed, a quit before every manager registered) end
+    // canceled now: the coroutines awaiting them unwind and free their frames, where a time-out
+    // that never comes once the loop has stopped would leave them suspended for good.
+    std::vector<PendingWait*> pending = std::move(_pendingWaits);
     _pendingWaits.clear();
+    for (PendingWait* wait : pending) {
+        wait->Canceled = true;
+        if (std::coroutine_handle<> handle = std::exchange(wait->Handle, nullptr)) handle.resume();
+    }
 }
 
 Manager<>* ManagersContainer::Lookup(TypeKey type) const {

@@ -5,7 +5,8 @@
 //  - Waits: ResolveAsync completes at once when the class is registered, else when a manager of
 //    exactly that class registers (a derived class does not count), else after timeOut seconds of
 //    REAL time with "[ManagersContainer]: Awaiting for {0} Manager timed out!" logged and nullptr.
-//    The newest registration counts too, even when that manager has been disabled since.
+//    The newest registration counts too, even when that manager has been disabled since. A wait
+//    still pending when the container is destroyed (shutdown) ends canceled, so nothing leaks.
 // Main thread only. Failures are logged, never thrown; a missing manager never fails a wait.
 // Do not keep a resolved pointer across frames where the manager may die: keep a Handle.
 #include "engine/core/Handle.h"
@@ -78,6 +79,8 @@ private:
         TypeKey Type;
         std::coroutine_handle<> Handle;
         Manager<>* Result = nullptr;
+        // The container went away first: the wait ends with OperationCanceledError.
+        bool Canceled = false;
     };
     class RegistrationAwaiter;
 

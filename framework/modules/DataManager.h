@@ -11,8 +11,10 @@
 //    wrote, and does not flush.
 // A stored value that cannot be read as its type is logged and gives the default; the binding
 // then leaves it in the store until the value really changes. Main thread only.
+// Stored records (Get/Read/SetSerialized...) need DataManagerRecords.h as well: it brings the JSON
+// library, which the many files that only see a manager's interface need not compile.
 #include "engine/core/Log.h"
-#include "engine/prefs/JsonSerializer.h"
+#include "engine/prefs/JsonRecord.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/core/Manager.h"
@@ -64,36 +66,17 @@ protected:
     // not an object is logged and gives noKeyResult; fields that do not fit are logged and keep the
     // record's defaults. Members the record does not name are skipped without a word: another build
     // of the game may have written them.
+    // Both defined in DataManagerRecords.h, which only the files that store records include.
     template <engine::JsonRecord TR>
         requires std::is_default_constructible_v<TR>
-    TR GetSerializedFromPrefs(std::string_view prefKey, TR noKeyResult) {
-        std::optional<TR> stored = ReadSerializedFromPrefs<TR>(prefKey);
-        return stored.has_value() ? std::move(*stored) : std::move(noKeyResult);
-    }
+    TR GetSerializedFromPrefs(std::string_view prefKey, TR noKeyResult);
 
     // The same read, answering nothing for a missing or unreadable key. Whenever something of the
     // stored text was lost (all of it, or fields that did not fit) OnStoredTextLost is called with
     // the text, before anything can write over the key.
     template <engine::JsonRecord TR>
         requires std::is_default_constructible_v<TR>
-    std::optional<TR> ReadSerializedFromPrefs(std::string_view prefKey) {
-        if (!engine::PlayerPrefs::HasKey(prefKey)) return std::nullopt;
-        const std::string text = engine::PlayerPrefs::GetString(prefKey, "");
-        TR record{};
-        engine::JsonReadOptions options;
-        options.ReportUnknownKeys = false;
-        const engine::JsonResult result = engine::JsonSerializer::FromJson(text, record, options);
-        if (result.Success) return record;
-        if (result.Unreadable) {
-            DataManagerStore::ReportUnreadable("serializable", prefKey, result.Error);
-            OnStoredTextLost(prefKey, text, result.Error);
-            return std::nullopt;
-        }
-        engine::Log::Error(engine::LogCategory{"DataManager"}, "some fields of the serializable from key \"" + std::string(prefKey) +
-                           "\" kept their defaults: " + result.Error);
-        OnStoredTextLost(prefKey, text, result.Error);
-        return record;
-    }
+    std::optional<TR> ReadSerializedFromPrefs(std::string_view prefKey);
 
     // A manager whose records must survive a bad read keeps a copy of the text here.
     virtual void OnStoredTextLost(std::string_view prefKey, const std::string& text, const std::string& reason) {
@@ -114,9 +97,7 @@ protected:
         engine::PlayerPrefs::SetInt(prefKey, static_cast<int>(setValue));
     }
     template <engine::JsonRecord TR>
-    void SetSerializableToPrefs(std::string_view prefKey, const TR& setValue) {
-        engine::PlayerPrefs::SetString(prefKey, engine::JsonSerializer::ToJson(setValue));
-    }
+    void SetSerializableToPrefs(std::string_view prefKey, const TR& setValue);
 
     void BindIntRP(engine::ReactiveProperty<int>& reactiveProperty, std::string_view prefKey, int noKeyValue, bool saveOnChange) {
         bool unreadable = false;

@@ -92,7 +92,7 @@ void MInput::BindSwipes(engine::EventTrigger* trigger) {
     _previousY = 0.0f;
     EndSwipeWatchers();
 
-    _dragPositions.Delay(_pointerPositionTimeAgoTime, engine::TimeBase::Scaled)
+    _dragPositions.Delay(_pointerPositionTimeAgoTime, engine::DelayType::Scaled)
         .Subscribe([this](const Vector2& position) { _pointerPositionTimeAgo.SetValue(position); })
         .AddTo(LifetimeDisposables);
 
@@ -336,7 +336,7 @@ void MInput::BindPointerMovement(engine::EventTrigger* trigger) {
         CurrentPointerMovement.SetValue(data.Position - _movementPreviousPosition);
         _movementPreviousPosition = data.Position;
         _pointerMovementResetDisposable.Clear();
-        engine::Observable<>::Timer(kMovementRestDelay, engine::TimeBase::Scaled)
+        engine::Observable<>::Timer(kMovementRestDelay, engine::DelayType::Scaled)
             .Subscribe([this] { CurrentPointerMovement.SetValue(Vector2::Zero()); })
             .AddTo(_pointerMovementResetDisposable);
     });

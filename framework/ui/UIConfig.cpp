@@ -26,7 +26,7 @@ void Report(std::string_view fileName, const std::vector<std::string>& errors) {
 
 // Builds the template once on an inactive object (no Awake runs) and tells whether its root has a T.
 template <class T>
-bool RootCarries(const UITemplate& prefab) {
+bool RootCarries(const ObjectTemplate& prefab) {
     engine::GameObject* probe = engine::GameObject::Create(prefab.Name);
     probe->SetActive(false);
     prefab.Build(*probe);
@@ -37,14 +37,14 @@ bool RootCarries(const UITemplate& prefab) {
 
 // A template name or null (no template); false, with the error, when it is neither or names none.
 bool ReadTemplate(const nlohmann::ordered_json& json, const JsonPath& at, const UITemplateLibrary& library,
-                  UITemplate& prefab, std::vector<std::string>& errors) {
+                  ObjectTemplate& prefab, std::vector<std::string>& errors) {
     std::optional<std::string> name;
     if (!Reader::ReadValue(json, name, at, errors)) return false;
     if (!name.has_value()) {
         prefab = {};
         return true;
     }
-    const UITemplate* found = library.Find(*name);
+    const ObjectTemplate* found = library.Find(*name);
     if (found == nullptr) {
         errors.push_back(fmt::format("{}: names no template (\"{}\")", at.ToString(), engine::Excerpt(*name)));
         return false;
@@ -89,7 +89,7 @@ void ReadTransitions(const nlohmann::ordered_json& keys, const JsonPath& at, con
     }
     for (const auto& [key, value] : keys.items()) {
         const JsonPath field{&at, key};
-        UITemplate prefab;
+        ObjectTemplate prefab;
         if (ReadTemplate(value, field, library, prefab, errors)) config.Transitions.emplace_back(key, std::move(prefab));
     }
 }
@@ -138,7 +138,7 @@ void UIConfig::Validate() {
     }
     std::vector<size_t> broken;
     for (size_t i = 0; i < Transitions.size(); ++i) {
-        const UITemplate& prefab = Transitions[i].second;
+        const ObjectTemplate& prefab = Transitions[i].second;
         if (!prefab || RootCarries<UITransition>(prefab)) continue;
         engine::Log::Error(kLog, prefab.Name + " should contain attached UITransition script.");
         broken.push_back(i);

@@ -6,7 +6,7 @@
 //     "Transitions": { "CrossFade": "CrossFadeTransition", ... } }
 // A malformed file, a field of the wrong type or an unknown template name is logged naming the
 // file and the field; the entry is left out and the rest loads.
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UITemplateLibrary.h"
 
 #include <filesystem>
@@ -18,14 +18,14 @@
 namespace tessmark {
 
 struct UIEntityData {
-    UITemplate Prefab;
+    ObjectTemplate Prefab;
     bool LoadAtStartUp = false;
 };
 
 class UIConfig {
 public:
     std::vector<UIEntityData> UIEntities;
-    std::vector<std::pair<std::string, UITemplate>> Transitions;
+    std::vector<std::pair<std::string, ObjectTemplate>> Transitions;
 
     // Parses text (fileName names it in errors). Answers false when the text is not a JSON object.
     static bool FromJson(std::string_view text, std::string_view fileName, const UITemplateLibrary& library, UIConfig& out);

@@ -9,6 +9,7 @@
 #include "framework/core/Managers.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utilities/CorCol.h"
+#include "framework/utilities/IObservableExtension.h"
 #include "framework/utilities/TaskExtension.h"
 
 namespace tessmark {
@@ -33,11 +34,12 @@ void UIEntity::Awake() {
     // Buttons on the object and its active children now; later ones are not bound.
     for (engine::Button* button : GetGameObject()->GetComponentsInChildren<engine::Button>(false)) {
         engine::Handle<UIEntity> self(this);
-        int id = button->OnClick.Add([self] {
-            if (!self) return;
-            if (UIManager* manager = self->_uiManager.Get()) manager->UiButtonClicked.Execute();
-        });
-        _buttons.emplace_back(button, id);
+        IObservableExtension::OnClickAsObservable(button)
+            .Subscribe([self] {
+                if (!self) return;
+                if (UIManager* manager = self->_uiManager.Get()) manager->UiButtonClicked.Execute();
+            })
+            .AddTo(_buttonClicks);
     }
     TaskExtension::RunParallel(ResolveManager());
 }
@@ -56,9 +58,7 @@ void UIEntity::OnDisable() {
 }
 
 void UIEntity::OnDestroy() {
-    for (auto& [button, id] : _buttons)
-        if (engine::Button* alive = button.Get()) alive->OnClick.Remove(id);
-    _buttons.clear();
+    _buttonClicks.Clear();
     _animationsCTS.Cancel();
     if (UIManager* manager = _uiManager.Get()) manager->ForgetEntity(this);
 }

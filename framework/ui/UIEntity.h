@@ -118,7 +118,7 @@ private:
     engine::Handle<engine::Canvas> _canvas;
     engine::Handle<engine::GraphicRaycaster> _graphicRaycaster;
     engine::Handle<engine::CanvasGroup> _canvasGroup;
-    std::vector<std::pair<engine::Handle<engine::Button>, int>> _buttons; // button and its click entry
+    engine::CompositeDisposable _buttonClicks; // the click streams of the object's buttons, until destroy
 
     engine::CancellationTokenSource _animationsCTS;
     uint64_t _animationsSerial = 0;

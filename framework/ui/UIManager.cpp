@@ -223,7 +223,7 @@ engine::Task<void> UIManager::CreateEntities() {
 }
 
 template <class T>
-T* UIManager::Instantiate(const UITemplate& prefab, const char* required) {
+T* UIManager::Instantiate(const ObjectTemplate& prefab, const char* required) {
     engine::GameObject* object = engine::GameObject::Create(prefab.Name, _defaultEntitiesParent.Get());
     object->Layer = kUiLayer;
     // Built inactive, so every component is in place before the first Awake; a template whose root
@@ -241,7 +241,7 @@ T* UIManager::Instantiate(const UITemplate& prefab, const char* required) {
     return object->GetComponent<T>();
 }
 
-void UIManager::CreateEntity(const UITemplate& prefab) {
+void UIManager::CreateEntity(const ObjectTemplate& prefab) {
     UIEntity* entity = Instantiate<UIEntity>(prefab, "UIEntity");
     if (entity == nullptr) return;
     engine::GameObject* object = entity->GetGameObject();
@@ -261,7 +261,7 @@ void UIManager::CreateEntity(const UITemplate& prefab) {
     AddEntity(type, entity);
 }
 
-void UIManager::CreateTransition(const std::string& key, const UITemplate& prefab) {
+void UIManager::CreateTransition(const std::string& key, const ObjectTemplate& prefab) {
     if (!prefab) return;
     UITransition* transition = Instantiate<UITransition>(prefab, "UITransition");
     if (transition == nullptr) return;

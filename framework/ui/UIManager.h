@@ -180,12 +180,12 @@ private:
     void CreateHierarchy();
     void AddAsEntitiesParent(engine::GameObject* object);
     engine::Task<void> CreateEntities();
-    void CreateEntity(const UITemplate& prefab);
-    void CreateTransition(const std::string& key, const UITemplate& prefab);
+    void CreateEntity(const ObjectTemplate& prefab);
+    void CreateTransition(const std::string& key, const ObjectTemplate& prefab);
     // The template's object under the default parent and its root's T, or nullptr (logged, and
     // nothing left behind) when the root carries no T.
     template <class T>
-    T* Instantiate(const UITemplate& prefab, const char* required);
+    T* Instantiate(const ObjectTemplate& prefab, const char* required);
     void AddEntity(TypeKey type, UIEntity* entity);
     engine::Task<void> RegisterAfterCreation(TypeKey type, engine::Handle<UIEntity> entity);
     bool IsRegisteredOrPending(TypeKey type) const;

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindow.h"
 #include "framework/utilities/CorCol.h"
 
@@ -51,8 +51,8 @@ void UITCrossFade::Setup(float closingWindowFadeEnd, float openingWindowFadeStar
     _duration = duration;
 }
 
-UITemplate UITCrossFade::MakeTemplate(std::string name, float closingWindowFadeEnd, float openingWindowFadeStart, float duration) {
-    UITemplate result;
+ObjectTemplate UITCrossFade::MakeTemplate(std::string name, float closingWindowFadeEnd, float openingWindowFadeStart, float duration) {
+    ObjectTemplate result;
     result.Name = std::move(name);
     result.Build = [closingWindowFadeEnd, openingWindowFadeStart, duration](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Stretch();

@@ -13,7 +13,7 @@
 
 namespace tessmark {
 
-struct UITemplate;
+struct ObjectTemplate;
 
 class UITCrossFade : public UITransition {
 public:
@@ -23,7 +23,7 @@ public:
 
     // A ready template: a full-screen transition canvas with a clear image that takes every
     // pointer while the transition plays, carrying a cross-fade with these settings.
-    static UITemplate MakeTemplate(std::string name, float closingWindowFadeEnd = 1.0f, float openingWindowFadeStart = 0.0f,
+    static ObjectTemplate MakeTemplate(std::string name, float closingWindowFadeEnd = 1.0f, float openingWindowFadeStart = 0.0f,
                                    float duration = 1.0f);
 
 protected:

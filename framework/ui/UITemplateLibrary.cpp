@@ -2,8 +2,8 @@
 
 namespace tessmark {
 
-void UITemplateLibrary::Add(UITemplate uiTemplate) {
-    for (UITemplate& existing : _templates) {
+void UITemplateLibrary::Add(ObjectTemplate uiTemplate) {
+    for (ObjectTemplate& existing : _templates) {
         if (existing.Name == uiTemplate.Name) {
             existing = std::move(uiTemplate);
             return;
@@ -12,8 +12,8 @@ void UITemplateLibrary::Add(UITemplate uiTemplate) {
     _templates.push_back(std::move(uiTemplate));
 }
 
-const UITemplate* UITemplateLibrary::Find(std::string_view name) const {
-    for (const UITemplate& uiTemplate : _templates)
+const ObjectTemplate* UITemplateLibrary::Find(std::string_view name) const {
+    for (const ObjectTemplate& uiTemplate : _templates)
         if (uiTemplate.Name == name) return &uiTemplate;
     return nullptr;
 }

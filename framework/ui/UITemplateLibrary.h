@@ -1,6 +1,6 @@
 #pragma once
 // The code-built templates by name, so the UI configuration can be data naming them.
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 #include <string>
 #include <string_view>
@@ -11,13 +11,13 @@ namespace tessmark {
 class UITemplateLibrary {
 public:
     // A second template under a name replaces the first.
-    void Add(UITemplate uiTemplate);
+    void Add(ObjectTemplate uiTemplate);
     // The template of that name, or nullptr.
-    const UITemplate* Find(std::string_view name) const;
+    const ObjectTemplate* Find(std::string_view name) const;
     size_t Count() const { return _templates.size(); }
 
 private:
-    std::vector<UITemplate> _templates;
+    std::vector<ObjectTemplate> _templates;
 };
 
 } // namespace tessmark

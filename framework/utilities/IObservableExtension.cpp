@@ -22,7 +22,7 @@ engine::Observable<engine::Unit> IObservableExtension::OnClickAsObservable(engin
 }
 
 engine::Observable<engine::Unit> IObservableExtension::OnThrottledClickAsObservable(engine::Button* button, float throttleTime) {
-    return OnClickAsObservable(button).ThrottleFirst(throttleTime, engine::TimeBase::Scaled);
+    return OnClickAsObservable(button).ThrottleFirst(throttleTime, engine::DelayType::Scaled);
 }
 
 engine::Observable<engine::Unit> IObservableExtension::OnFirstClickAsObservable(engine::Button* button) {

@@ -78,7 +78,7 @@ engine::Task<void> AppCore::StartUp(engine::CancellationToken token) {
 
 void AppCore::ApplyDevSwitches(const DevConfig& dev, bool developmentBuild) {
     if (dev.EnableDevPanel) {
-        // The debug options panel is part of the services; until it exists this is all it does.
+        // There is no debug options panel in the game: asking for it is logged, and keeps the log on.
         engine::Log::Info(engine::LogCategory{"AppCore", true}, "debug options panel requested");
     }
     if (!developmentBuild && !dev.EnableDevPanel) engine::Log::SetEnabled(false);

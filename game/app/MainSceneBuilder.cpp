@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/core/Operations.h"
+#include "framework/modules/MNetwork.h"
 #include "framework/ui/UIManager.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
@@ -65,6 +66,8 @@
 #include "game/world/ESContinentBehaviour.h"
 #include "game/world/MMeta.h"
 #include "game/world/MRoadBuilder.h"
+
+#include <utility>
 
 namespace game {
 namespace {
@@ -216,12 +219,14 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject* managers = engine::GameObject::Create("Managers", &scene);
     managers->SetActive(false);
     MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
+    if (options.Dev) assets.Dev = options.Dev;
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
     engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
     engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
+    engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
     engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();

@@ -1,16 +1,20 @@
 #pragma once
 // Builds "MainScene": the start-up (AppCore), the operations object, the managers of the game's
-// state and configuration, the gameplay clock, sound, vibrations and pools, the UI manager, the
-// ad-mediation wrapper and the continents of assets/continents. Every manager and system placed
-// here registers during the start-up that AppCore waits for. Screens, camera and the map systems
-// join this scene as their parts come.
+// state and configuration, the network state, the gameplay clock, sound, vibrations and pools, the
+// UI manager, the ad-mediation wrapper and the continents of assets/continents. Every manager and
+// system placed here registers during the start-up that AppCore waits for.
 #include "engine/core/Scene.h"
+#include "game/config/DevConfig.h"
+
+#include <memory>
 
 namespace game {
 
 struct MainSceneOptions {
     bool Continents = true; // tests of the start-up alone leave the map out
     bool GameLaunch = true; // tests of the map alone start no continent themselves
+    // Development switches in place of DevConfig.json's (tests keep the log on in every build).
+    std::shared_ptr<const DevConfig> Dev;
 };
 
 class MainSceneBuilder {

@@ -44,14 +44,15 @@ engine::Task<void> OnGameLaunchOperation::Run() {
         const MConfig* config = tessmark::Managers::Resolve<MConfig>();
         const int startId = config != nullptr && config->Core() != nullptr ? config->Core()->StartContinentId : 0;
         continent = FindContinent(startId);
-        if (continent == nullptr) {
-            LogError("The start continent is not in the scene either; nothing is launched");
-            co_return;
-        }
     }
     engine::Handle<CContinent> chosen(continent);
     const engine::CancellationToken token = engine::Tasks::DestroyToken(this);
     co_await tessmark::UIM::ShowWindow<UIWEmptyLoading>(true);
+    if (!self) co_return;
+    if (!chosen) {
+        LogError("The start continent is not in the scene either; nothing is launched");
+        co_return;
+    }
     co_await engine::Tasks::WaitUntil([] { return MAds::MaxSdkInitialised.Value(); }, token);
     if (!self) co_return;
     LaunchContinentGameplayOperationArgs args;

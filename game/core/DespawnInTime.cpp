@@ -8,7 +8,7 @@ namespace game {
 
 void DespawnInTime::OnEnable() {
     _timer.Clear();
-    engine::Observable<int64_t>::Timer(_despawnTime, engine::TimeBase::Scaled)
+    engine::Observable<int64_t>::Timer(_despawnTime, engine::DelayType::Scaled)
         .Subscribe([this] {
             MPool* pool = tessmark::Managers::Resolve<MPool>();
             if (pool == nullptr) {

@@ -12,7 +12,7 @@ constexpr engine::Vector3 kOutOfSight{1000.0f, 1000.0f, 1000.0f};
 } // namespace
 
 void MPool::SetUp(ObjectPool* mainPool, ObjectPool* roadsPool, ObjectPool* incomeTextPool,
-                  std::vector<ObjectTemplate> fxsToPrePlay) {
+                  std::vector<tessmark::ObjectTemplate> fxsToPrePlay) {
     _mainPool = mainPool;
     _roadsPool = roadsPool;
     _incomeTextPool = incomeTextPool;
@@ -31,7 +31,7 @@ engine::Task<void> MPool::ManagerInitialization() {
     if (!self || !_mainPool) co_return;
     std::vector<engine::Handle<engine::GameObject>> warmed;
     warmed.reserve(_fxsToPrePlay.size());
-    for (const ObjectTemplate& fx : _fxsToPrePlay)
+    for (const tessmark::ObjectTemplate& fx : _fxsToPrePlay)
         if (engine::Transform* instance = Spawn(fx, kOutOfSight, engine::Quaternion::Identity()))
             warmed.emplace_back(instance->GetGameObject());
     co_await engine::Tasks::NextFrame();
@@ -40,12 +40,12 @@ engine::Task<void> MPool::ManagerInitialization() {
         if (instance) Despawn(instance.Get());
 }
 
-void MPool::AddTemplate(ObjectTemplate objectTemplate) {
+void MPool::AddTemplate(tessmark::ObjectTemplate objectTemplate) {
     if (!objectTemplate) {
         LogError("A template without a name or a build is not added");
         return;
     }
-    for (ObjectTemplate& existing : _templates)
+    for (tessmark::ObjectTemplate& existing : _templates)
         if (existing.Name == objectTemplate.Name) {
             existing = std::move(objectTemplate);
             return;
@@ -53,13 +53,13 @@ void MPool::AddTemplate(ObjectTemplate objectTemplate) {
     _templates.push_back(std::move(objectTemplate));
 }
 
-const ObjectTemplate* MPool::FindTemplate(std::string_view name) const {
-    for (const ObjectTemplate& t : _templates)
+const tessmark::ObjectTemplate* MPool::FindTemplate(std::string_view name) const {
+    for (const tessmark::ObjectTemplate& t : _templates)
         if (t.Name == name) return &t;
     return nullptr;
 }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target, ObjectPool* pool) {
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, ObjectPool* pool) {
     if (pool == nullptr) {
         LogError("Spawn of " + target.Name + " into a pool that is not set");
         return nullptr;
@@ -75,24 +75,24 @@ void MPool::Despawn(engine::GameObject* target, ObjectPool* pool) {
     pool->Despawn(target);
 }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target) { return Spawn(target, _mainPool.Get()); }
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target) { return Spawn(target, _mainPool.Get()); }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Transform* parent) {
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent) {
     if (!_mainPool) return Spawn(target, static_cast<ObjectPool*>(nullptr));
     return _mainPool->Spawn(target, parent);
 }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation) {
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation) {
     return Spawn(target, position, rotation, nullptr);
 }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
                                 engine::Transform* parent) {
     if (!_mainPool) return Spawn(target, static_cast<ObjectPool*>(nullptr));
     return _mainPool->Spawn(target, position, rotation, parent);
 }
 
-engine::Transform* MPool::Spawn(const ObjectTemplate& target, engine::Transform* parent,
+engine::Transform* MPool::Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent,
                                 engine::Vector3 localPosition, engine::Quaternion localRotation) {
     engine::Transform* instance = Spawn(target, parent);
     if (instance != nullptr) instance->SetLocalPositionAndRotation(localPosition, localRotation);

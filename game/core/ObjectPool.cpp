@@ -12,14 +12,14 @@ constexpr engine::LogCategory kLog{"ObjectPool"};
 } // namespace
 
 
-engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Transform* parent) {
+engine::Transform* ObjectPool::Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent) {
     engine::GameObject* instance = Take(target, parent);
     if (instance == nullptr) return nullptr;
     instance->SetActive(true);
     return instance->GetTransform();
 }
 
-engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Vector3 position,
+engine::Transform* ObjectPool::Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position,
                                      engine::Quaternion rotation, engine::Transform* parent) {
     engine::GameObject* instance = Take(target, parent);
     if (instance == nullptr) return nullptr;
@@ -28,8 +28,8 @@ engine::Transform* ObjectPool::Spawn(const ObjectTemplate& target, engine::Vecto
     return instance->GetTransform();
 }
 
-engine::GameObject* ObjectPool::Take(const ObjectTemplate& target, engine::Transform* parent) {
-    if (!target) {
+engine::GameObject* ObjectPool::Take(const tessmark::ObjectTemplate& target, engine::Transform* parent) {
+    if (!target || target.Name.empty()) {
         engine::Log::Error(kLog, "Spawn of an empty template (no name or no build); nothing spawned",
                            GetGameObject());
         return nullptr;
@@ -81,7 +81,7 @@ size_t ObjectPool::CountCreated() const {
         std::count_if(_created.begin(), _created.end(), [](const auto& handle) { return static_cast<bool>(handle); }));
 }
 
-engine::GameObject* ObjectPool::Create(const ObjectTemplate& target) {
+engine::GameObject* ObjectPool::Create(const tessmark::ObjectTemplate& target) {
     engine::GameObject* instance = engine::GameObject::Create(target.Name, GetGameObject());
     instance->SetActive(false);
     target.Build(*instance);

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 #include <functional>
 #include <map>
@@ -48,8 +48,8 @@ private:
 class ObjectPool final : public engine::Component {
 public:
     // The active instance's transform; nullptr (logged) for an empty template.
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Transform* parent = nullptr);
-    engine::Transform* Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Transform* parent = nullptr);
+    engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation,
                              engine::Transform* parent = nullptr);
     // False (logged) when the object is not a spawned instance of this pool.
     bool Despawn(engine::GameObject* instance);
@@ -60,8 +60,8 @@ public:
 
 private:
     // The inactive instance under its parent at the template's local pose; nullptr for an empty template.
-    engine::GameObject* Take(const ObjectTemplate& target, engine::Transform* parent);
-    engine::GameObject* Create(const ObjectTemplate& target);
+    engine::GameObject* Take(const tessmark::ObjectTemplate& target, engine::Transform* parent);
+    engine::GameObject* Create(const tessmark::ObjectTemplate& target);
     engine::GameObject* TakeFree(const std::string& templateName);
 
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>, std::less<>> _free;

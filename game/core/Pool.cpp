@@ -16,7 +16,7 @@ MPool* Pool::GetManager() {
     return manager;
 }
 
-engine::Transform* Pool::Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation) {
+engine::Transform* Pool::Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation) {
     MPool* manager = GetManager();
     return manager != nullptr ? manager->Spawn(target, position, rotation) : nullptr;
 }

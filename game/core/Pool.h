@@ -3,7 +3,7 @@
 // "[Pool]: Action failed. MPool is not initialized." and does nothing (Spawn answers nullptr).
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 namespace engine {
 class Component;
@@ -18,7 +18,7 @@ class MPool;
 class Pool {
 public:
     static MPool* GetManager();
-    static engine::Transform* Spawn(const ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation);
+    static engine::Transform* Spawn(const tessmark::ObjectTemplate& target, engine::Vector3 position, engine::Quaternion rotation);
     static void Despawn(engine::GameObject* target);
     static void Despawn(engine::Component* target);
 };

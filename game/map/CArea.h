@@ -42,8 +42,6 @@ public:
     engine::CompositeDisposable StateDisposable;
 
 protected:
-    void OnComponentCreation() override {}
-    void OnComponentEnable() override {}
     void OnComponentDisable() override;
 };
 

@@ -58,7 +58,6 @@ public:
     float ClickColliderRadiusForGrade(int grade) const;
 
 protected:
-    void OnComponentCreation() override {}
     void OnComponentEnable() override;
     void OnComponentDisable() override;
 };

@@ -25,7 +25,6 @@ public:
 protected:
     void OnComponentCreation() override;
     void OnComponentEnable() override;
-    void OnComponentDisable() override {}
 
 private:
     engine::Task<void> AdjustBackPlate();

@@ -64,8 +64,6 @@ public:
 
 protected:
     void OnComponentCreation() override;
-    void OnComponentEnable() override {}
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

@@ -18,11 +18,6 @@ public:
     CountryColors AreaColors = CountryColors::ColorLightGreen; // key of its colours in the colour scheme
     engine::Handle<CRegion> ParentRegion;
     std::vector<engine::Handle<CArea>> ChildAreas;
-
-protected:
-    void OnComponentCreation() override {}
-    void OnComponentEnable() override {}
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

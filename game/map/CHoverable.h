@@ -17,11 +17,6 @@ public:
 
     void OnPointerEnter(engine::PointerEventData& pointerEventData) override;
     void OnPointerExit(engine::PointerEventData& pointerEventData) override;
-
-protected:
-    void OnComponentCreation() override {}
-    void OnComponentEnable() override {}
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

@@ -51,9 +51,7 @@ public:
     engine::ReactiveCommand<> OnClicked;
 
 protected:
-    void OnComponentCreation() override {}
     void OnComponentEnable() override;
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

@@ -23,11 +23,6 @@ public:
     std::vector<engine::Handle<CCountry>> ChildCountries;
     engine::Handle<CContinent> ParentContinent;
     engine::CompositeDisposable ButtonDisposable; // the button's key binding
-
-protected:
-    void OnComponentCreation() override {}
-    void OnComponentEnable() override {}
-    void OnComponentDisable() override {}
 };
 
 } // namespace game

@@ -504,7 +504,7 @@ CPairedRoad* ContinentSceneBuilder::BuildRoadTemplate(GameObject* parent, engine
     return AddRoadParts(object, _settings.Palette);
 }
 
-ObjectTemplate ContinentSceneBuilder::RoadObjectTemplate(const MapPalette& palette) {
+tessmark::ObjectTemplate ContinentSceneBuilder::RoadObjectTemplate(const MapPalette& palette) {
     return {"Road", [palette](GameObject& root) { AddRoadParts(&root, palette); }};
 }
 

@@ -23,7 +23,7 @@
 // the colour scheme takes over once the map systems run. The builder takes only a ValidContinentMap,
 // so every id and reference it follows was checked, once, by the validator.
 #include "engine/core/Scene.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "game/map/MapPalette.h"
 #include "game/map/model/ContinentMap.h"
 #include "game/map/model/ContinentMapValidator.h"
@@ -114,7 +114,7 @@ public:
     // The road behaviour lays them out; the parts carry no scale or rotation of their own.
     CPairedRoad* BuildRoadTemplate(engine::GameObject* parent = nullptr, engine::Scene* scene = nullptr) const;
     // The same road as a pool template named "Road" (the name CoreConfig::RoadPrefab gives).
-    static ObjectTemplate RoadObjectTemplate(const MapPalette& palette = MapPalette::Default());
+    static tessmark::ObjectTemplate RoadObjectTemplate(const MapPalette& palette = MapPalette::Default());
 
     const ContinentSceneSettings& Settings() const { return _settings; }
     // The shared material the map camera drives; the borders built after this read it.

@@ -29,8 +29,8 @@ struct MapPalette {
     engine::Color ButtonEnough;
     engine::Color ButtonNotEnough;
     engine::Color Lock;
-    engine::Color Road;           // the lanes of a road of grade 1
     engine::Color KeyButton;      // a region's key button, apart from the green price buttons
+    engine::Color Road;           // the lanes of a road of grade 1
     std::array<engine::Color, 5> CitySets{}; // by SpriteSetColor: Blue, Green, Pink, Purple, Orange
 
     const CountryPaint& Country(int colorKey) const {

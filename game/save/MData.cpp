@@ -10,6 +10,7 @@
 #include "engine/prefs/ReadTextFile.h"
 #include "engine/core/TextExcerpt.h"
 #include "framework/core/Managers.h"
+#include "framework/modules/DataManagerRecords.h"
 #include "framework/utilities/IEnumerableExtension.h"
 #include "game/config/MConfig.h"
 #include "game/core/MGameMode.h"

@@ -3,7 +3,7 @@
 // The launch shows it once and nothing hides it; the strip is drawn exactly while the player has
 // not bought the removal of ads (MData::NoAdsPurchased).
 #include "framework/ui/UIOnTopOfEverythingPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +16,7 @@ public:
     static constexpr const char* TEMPLATE_NAME = "UIPAdBannerBackground";
     // The banner's height at the reference canvas (50 dp on a 1080 px wide phone).
     static constexpr float BAND_HEIGHT = 150.0f;
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
 protected:
     engine::Task<void> OnCreation() override;

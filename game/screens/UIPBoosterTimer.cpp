@@ -38,8 +38,8 @@ engine::Image* Fill(engine::RectTransform* rect, engine::Color color, float radi
 
 } // namespace
 
-tessmark::UITemplate UIPBoosterTimer::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Stretch();

@@ -3,7 +3,7 @@
 // booster still runs (MMeta::TimeTillBoosterEnds, as "m:ss"). The economy shows it when a booster
 // starts and hides it when the booster ends; while shown it follows the remaining time.
 #include "framework/ui/UIDefaultPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace game {
 class UIPBoosterTimer : public tessmark::UIDefaultPanel {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPBoosterTimer";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     // "m:ss" of a span, whole seconds cut off towards zero; a negative span shows "0:00".
     static std::string FormatRemaining(std::chrono::duration<int64_t, std::ratio<1, 10'000'000>> span);

@@ -30,8 +30,8 @@
 
 namespace game {
 
-tessmark::UITemplate UIPCityUpgradePopup::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPCityUpgradePopup::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

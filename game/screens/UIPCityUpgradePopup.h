@@ -11,7 +11,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/ui/UISelfDependentPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "game/world/IFocusablePopup.h"
 #include "game/world/IInGamePopup.h"
 
@@ -33,7 +33,7 @@ class CCity;
 class UIPCityUpgradePopup : public tessmark::UISelfDependentPanel, public IInGamePopup, public IFocusablePopup {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCityUpgradePopup";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     engine::Handle<CCity> CurrentCity;
 

@@ -15,8 +15,8 @@
 
 namespace game {
 
-tessmark::UITemplate UIPCostPopup::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPCostPopup::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

@@ -10,7 +10,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/UISelfDependentPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "game/world/IInGamePopup.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ class MMeta;
 class UIPCostPopup : public tessmark::UISelfDependentPanel, public IInGamePopup {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCostPopup";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     engine::RectTransform* PivotParent = nullptr;
     engine::Image* StatusIcon = nullptr;

@@ -20,8 +20,8 @@
 
 namespace game {
 
-tessmark::UITemplate UIPDailyRewards::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPDailyRewards::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

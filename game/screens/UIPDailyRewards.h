@@ -5,7 +5,7 @@
 // advertisement's time skip come with the reward week's screens.
 #include "engine/core/Handle.h"
 #include "framework/ui/UIPopUpPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 namespace engine {
 class Button;
@@ -20,7 +20,7 @@ class MDailyReward;
 class UIPDailyRewards : public tessmark::UIPopUpPanel {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPDailyRewards";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     engine::Button* CloseButton() const { return _closeButton; }
     engine::Text* StatusText() const { return _statusText; }

@@ -34,8 +34,8 @@ engine::RectTransform* Pill(engine::GameObject* root, const char* name, engine::
 }
 } // namespace
 
-tessmark::UITemplate UIPInGameTopPanel::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPInGameTopPanel::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

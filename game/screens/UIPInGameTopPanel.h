@@ -6,7 +6,7 @@
 // handed to the gift effects). It opens with the gameplay window; every binding is made when it
 // begins to show and ends when it begins to hide.
 #include "engine/core/Handle.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class MMeta;
 class UIPInGameTopPanel : public tessmark::UIWindowDependentPanel {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPInGameTopPanel";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     engine::RectTransform* LevelIconRt() const { return _levelIconRt; }
     engine::RectTransform* MoneyIconRt() const { return _moneyIconRt; }

@@ -26,8 +26,8 @@ constexpr double kAdPollSeconds = 0.2;
 constexpr int kFlyingMoney = 9;
 } // namespace
 
-tessmark::UITemplate UIPOfflineIncomePopup::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPOfflineIncomePopup::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

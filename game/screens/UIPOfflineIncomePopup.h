@@ -6,7 +6,7 @@
 // the end leaves both choices open.
 #include "engine/core/Handle.h"
 #include "engine/reactive/CompositeDisposable.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
 #include "game/world/MOfflineIncome.h"
 
@@ -26,7 +26,7 @@ class UIPOfflineIncomePopup : public tessmark::UIWindowDependentPanel {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPOfflineIncomePopup";
     static constexpr const char* MULTIPLY_PLACEMENT = "Offline income multiply";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     void SetupAndOpen(MOfflineIncome::TimeSpan awayTime, double x1Amount);
 

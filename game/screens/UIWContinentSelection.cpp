@@ -60,8 +60,8 @@ tessmark::PIButton* Arrow(engine::GameObject* root, const char* name, float anch
 }
 } // namespace
 
-tessmark::UITemplate UIWContinentSelection::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIWContinentSelection::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

@@ -6,7 +6,7 @@
 // damped smoothing on scaled time.
 #include "engine/core/Handle.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindow.h"
 
 #include <vector>
@@ -32,7 +32,7 @@ public:
     static constexpr const char* TEMPLATE_NAME = "UIWContinentSelection";
     // The carousel's step: a card's width plus the gap between cards.
     static constexpr float CARD_SPACING = 80.0f;
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     void UpdateContinentsOfflineIncomeStatus();
     void ClearButtonBindings();

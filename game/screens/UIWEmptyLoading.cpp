@@ -6,8 +6,8 @@
 
 namespace game {
 
-tessmark::UITemplate UIWEmptyLoading::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIWEmptyLoading::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

@@ -10,8 +10,8 @@
 
 namespace game {
 
-tessmark::UITemplate UIWGameplay::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

@@ -4,7 +4,7 @@
 // entry into a continent. The panels gated on the levels gained (upgrade buttons, missions, shop and
 // daily-rewards buttons) open from here as they come.
 #include "engine/core/Handle.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindow.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class MMeta;
 class UIWGameplay : public tessmark::UIWindow {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIWGameplay";
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
 protected:
     engine::Task<void> OnCreation() override;

@@ -1,8 +1,7 @@
 #pragma once
-// The wrapper of the ad-mediation SDK in the main scene. For now it starts the SDK when its object
-// starts and raises MAds::MaxSdkInitialised once the SDK reports its initialisation. The consent
-// popup that comes before that flag when consent is needed, the banner and the ad calls belong to
-// the advertising work still to come.
+// The wrapper of the ad-mediation SDK in the main scene. It starts the SDK when its object starts
+// and raises MAds::MaxSdkInitialised once the SDK reports its initialisation. It shows no consent
+// popup, banner or ad.
 #include "engine/reactive/CompositeDisposable.h"
 #include "framework/utilities/MBWithLog.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The advertising manager: for now only the state the UI reads. BannerIsActive tells whether the
+// The advertising manager: it holds the advertising state the UI reads. BannerIsActive tells whether the
 // banner is requested and loaded; it is the one banner state of the ad-mediation layer
 // (platform::AdBanner), shared with the mediation wrapper, and every assignment notifies
 // (SetBannerIsActive), also of an unchanged value, so fitters recompute. BannerPosition is the

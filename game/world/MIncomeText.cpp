@@ -22,7 +22,7 @@ engine::Task<void> MIncomeText::ManagerInitialization() {
     _mFastWorld = fastWorld;
 }
 
-ObjectTemplate MIncomeText::CoinPopupTemplate() {
+tessmark::ObjectTemplate MIncomeText::CoinPopupTemplate() {
     return {"IncomeCoin", [](engine::GameObject& root) {
                 engine::GameObject* coin = engine::GameObject::Create("Coin", &root);
                 // Half a world unit: about a city's circle, readable at the default zoom.

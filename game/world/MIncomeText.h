@@ -6,7 +6,7 @@
 // not shown: the popup is the template's picture. Scene values are set before the object starts.
 #include "engine/math/Vector.h"
 #include "framework/core/Manager.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 namespace game {
 
@@ -20,13 +20,13 @@ public:
     float TextShowDuration = 1.1f;
     float TextTravelDistance = 0.5f;
     engine::Vector2 SpawnPosOffset;
-    ObjectTemplate TextPopupPrefab; // its first child holds the faded sprite renderer
+    tessmark::ObjectTemplate TextPopupPrefab; // its first child holds the faded sprite renderer
 
     // Income popups spawned and not yet released.
     int CurrentSpawnedTextCount = 0;
 
     // The game's popup: the coin icon (the colour emoji, rendered once into the icon atlas).
-    static ObjectTemplate CoinPopupTemplate();
+    static tessmark::ObjectTemplate CoinPopupTemplate();
 
     void SpawnIncomeText(engine::Vector3 position, double amount);
     void SpawnIncomeTextEntity(engine::Vector3 position, double amount);

@@ -91,7 +91,7 @@ CPairedRoad* MRoadBuilder::SpawnRoad(CCity* city1, CCity* city2, const RoadSaveD
         const CPairedRoad::CityPair& pair = road->ConnectedCities.Value();
         if (pair.first.Get() == city2 || pair.second.Get() == city2) return nullptr;
     }
-    const ObjectTemplate* roadTemplate =
+    const tessmark::ObjectTemplate* roadTemplate =
         _mConfig != nullptr && _mConfig->Core() != nullptr && _mPool != nullptr ? _mPool->FindTemplate(_mConfig->Core()->RoadPrefab) : nullptr;
     if (roadTemplate == nullptr) {
         LogError("_mConfig.Core.RoadPrefab is null");

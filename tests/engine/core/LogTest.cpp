@@ -27,6 +27,41 @@ TEST(Log, SwitchSilencesListenersAndFile) {
     EXPECT_EQ(text.str(), "[info] first\n[warning] second (Camera)\n");
 }
 
+namespace {
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+TEST(Log, EachRunStartsANewFileKeepingTheLastRunsBesideItAndAFileStopsAtItsCap) {
+    test::TestApp app;
+    Log::SetStderrEnabled(false);
+    const auto path = app.DataFolder() / "log.txt";
+    const auto previous = app.DataFolder() / "log.previous.txt";
+    EXPECT_EQ(Log::PreviousFilePath(path.string()), previous.string());
+    for (const char* run : {"run one", "run two", "run three"}) {
+        ASSERT_TRUE(Log::OpenFile(path.string()));
+        Log::Info(run);
+        Log::CloseFile();
+    }
+    EXPECT_EQ(ReadAll(path), "[info] run three\n");
+    EXPECT_EQ(ReadAll(previous), "[info] run two\n") << "only the last run is kept";
+
+    ASSERT_TRUE(Log::OpenFile(path));
+    const std::string chunk(64 * 1024, 'x');
+    const size_t lines = Log::kMaxLogFileBytes / chunk.size() + 10;
+    for (size_t i = 0; i < lines; ++i) Log::Info(chunk);
+    Log::CloseFile();
+    const auto size = std::filesystem::file_size(path);
+    EXPECT_LE(size, Log::kMaxLogFileBytes + 200);
+    EXPECT_GT(size, Log::kMaxLogFileBytes - chunk.size() - 200);
+    EXPECT_NE(ReadAll(path).find("the log file reached its 8 MiB"), std::string::npos);
+    EXPECT_EQ(app.Logs().size(), lines + 3) << "listeners still see every line";
+}
+
 TEST(Log, TerminalAndFilePrintTheTextWithoutMarkupWhileListenersGetItAsWritten) {
     test::TestApp app;
     auto path = app.DataFolder() / "log.txt";

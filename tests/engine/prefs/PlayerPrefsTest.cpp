@@ -426,31 +426,17 @@ void WriteGeneration(int generation) {
     for (int i = 0; i < kCheckKeys; ++i) PlayerPrefs::SetInt(Numbered("k", i), generation * 1000 + i);
 }
 
-[[noreturn]] void SaveUntilKilled(int firstGeneration, int readyPipe) {
+// Saves generation after generation until killed. It reports on the pipe once before the first
+// save and once after every finished save, so the parent knows when at least one save went through.
+[[noreturn]] void SaveUntilKilled(int firstGeneration, int reportPipe) {
     const char ready = 'r';
-    (void)::write(readyPipe, &ready, 1);
+    (void)::write(reportPipe, &ready, 1);
     for (int generation = firstGeneration;; ++generation) {
         WriteGeneration(generation);
-        PlayerPrefs::Save();
-    }
-}
-
-// Names and sizes in the folder: when it changes, the child has begun writing a file.
-std::vector<std::pair<std::string, uintmax_t>> Snapshot(const fs::path& folder) {
-    std::vector<std::pair<std::string, uintmax_t>> entries;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        entries.emplace_back(entry.path().filename().string(), entry.file_size(ec));
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-// Writing a file is a short part of a save (building the text and flushing take longer), so a kill
-// at a random moment seldom lands inside it. Waiting for the folder to change first aims the kill there.
-void WaitForTheFolderToChange(const fs::path& folder) {
-    const auto before = Snapshot(folder);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    while (Snapshot(folder) == before && std::chrono::steady_clock::now() < giveUp) {
+        if (PlayerPrefs::Save()) {
+            const char saved = 's';
+            (void)::write(reportPipe, &saved, 1);
+        }
     }
 }
 
@@ -464,13 +450,20 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
     const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - cycleStart);
     std::mt19937 random(12345);
     std::uniform_int_distribution<int64_t> delayMicros(0, cycle.count() * 3);
-    std::uniform_int_distribution<int> shortDelayMicros(0, 300);
     int lastGeneration = 0;
     int killsMidWrite = 0;
-    constexpr int kRounds = 40;
+    int roundsAfterASave = 0;
+    constexpr int kRounds = 30;
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(Numbered("round ", round));
+        // Three kinds of round, in turn:
+        //  0: the kill lands while a temporary file is being written, for certain: the child is
+        //     stopped as soon as one shows, and killed only if it is still there once the child
+        //     stands still (otherwise it goes on and the next one is waited for).
+        //  1: the kill comes after at least one whole save, at a random moment of the next one.
+        //  2: the kill comes at a random moment from the start.
+        const int kind = round % 3;
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
@@ -482,17 +475,31 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         ::close(pipeFds[1]);
         char ready = 0;
         const ssize_t got = ::read(pipeFds[0], &ready, 1);
-        ::close(pipeFds[0]);
-        // Even rounds kill at any moment of the save cycle, odd rounds just after a write begins.
-        if (round % 2 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        int status = 0;
+        if (kind == 0) {
+            bool caught = false;
+            for (int attempt = 0; attempt < 1000 && !caught; ++attempt) {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (AtomicFile::TempFiles(File()).empty() && std::chrono::steady_clock::now() < giveUp) {
+                }
+                ::kill(child, SIGSTOP);
+                ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+                ASSERT_TRUE(WIFSTOPPED(status));
+                caught = !AtomicFile::TempFiles(File()).empty();
+                if (!caught) ::kill(child, SIGCONT);
+            }
+            ASSERT_TRUE(caught) << "the child never stood still inside a write";
         } else {
-            WaitForTheFolderToChange(_app.DataFolder());
-            std::this_thread::sleep_for(std::chrono::microseconds(shortDelayMicros(random)));
+            if (kind == 1) {
+                char saved = 0;
+                ASSERT_EQ(::read(pipeFds[0], &saved, 1), 1);
+                ++roundsAfterASave;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         }
         ::kill(child, SIGKILL);
-        int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(pipeFds[0]); // only now: a child writing to a closed pipe would die of SIGPIPE instead
         ASSERT_EQ(got, 1);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         if (!AtomicFile::TempFiles(File()).empty()) ++killsMidWrite;
@@ -501,6 +508,9 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         Restart();
         const int generation = PlayerPrefs::GetInt("generation", -1);
         ASSERT_GE(generation, lastGeneration) << "the file went back to older contents";
+        if (kind == 1) {
+            ASSERT_GT(generation, lastGeneration) << "a finished save is missing";
+        }
         ASSERT_EQ(PlayerPrefs::GetString("payload"), Payload(generation));
         for (int i = 0; i < kCheckKeys; ++i)
             ASSERT_EQ(PlayerPrefs::GetInt(Numbered("k", i)), generation * 1000 + i) << i;
@@ -509,8 +519,8 @@ TEST_F(PlayerPrefsTest, KilledInTheMiddleOfSavingTheFileHoldsTheOldOrTheNewConte
         ASSERT_TRUE(AtomicFile::TempFiles(File()).empty()) << "reading the file clears what a killed save left";
         lastGeneration = generation;
     }
-    EXPECT_GT(killsMidWrite, 0) << "no kill landed while a temporary file was being written";
-    EXPECT_GT(lastGeneration, 0) << "no save ever completed in a child";
+    EXPECT_GE(killsMidWrite, kRounds / 3);
+    EXPECT_GE(lastGeneration, roundsAfterASave);
     // The leftover temporary file does not get in the way of the next save.
     WriteGeneration(lastGeneration + 1);
     EXPECT_TRUE(PlayerPrefs::Save());

@@ -27,21 +27,21 @@ protected:
 TEST_F(FrameStreams, TimerFiresOnceOnItsClock) {
     struct Case {
         const char* Name;
-        TimeBase Base;
+        DelayType Base;
         float TimeScale;
         double RealSecondsPerFrame;
         int Frames;
         int FiredAtFrame; // 0: not fired within Frames
     };
     const Case cases[] = {
-        {"scaled", TimeBase::Scaled, 1.0f, kFrame, 8, 4},
-        {"scaled at half speed", TimeBase::Scaled, 0.5f, kFrame, 12, 8},
-        {"scaled stopped", TimeBase::Scaled, 0.0f, kFrame, 40, 0},
-        {"unscaled while stopped", TimeBase::Unscaled, 0.0f, kFrame, 8, 4},
-        {"realtime while stopped", TimeBase::Realtime, 0.0f, kFrame, 8, 4},
+        {"scaled", DelayType::Scaled, 1.0f, kFrame, 8, 4},
+        {"scaled at half speed", DelayType::Scaled, 0.5f, kFrame, 12, 8},
+        {"scaled stopped", DelayType::Scaled, 0.0f, kFrame, 40, 0},
+        {"unscaled while stopped", DelayType::Unscaled, 0.0f, kFrame, 8, 4},
+        {"realtime while stopped", DelayType::Realtime, 0.0f, kFrame, 8, 4},
         // A 2 s hitch counts in full on the real clock, but only up to the clamp on frame time.
-        {"unscaled through a hitch", TimeBase::Unscaled, 1.0f, 2.0, 2, 0},
-        {"realtime through a hitch", TimeBase::Realtime, 1.0f, 2.0, 2, 1},
+        {"unscaled through a hitch", DelayType::Unscaled, 1.0f, 2.0, 2, 0},
+        {"realtime through a hitch", DelayType::Realtime, 1.0f, 2.0, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -109,7 +109,7 @@ TEST_F(FrameStreams, IntervalOnUnscaledTimeIgnoresTheTimeScale) {
     int scaledTicks = 0;
     int unscaledTicks = 0;
     Observable<>::Interval(0.5).Subscribe([&] { ++scaledTicks; });
-    Observable<>::Interval(0.5, TimeBase::Unscaled).Subscribe([&] { ++unscaledTicks; });
+    Observable<>::Interval(0.5, DelayType::Unscaled).Subscribe([&] { ++unscaledTicks; });
     Time::SetTimeScale(0.0f);
     App.StepFrames(8, kFrame);
     EXPECT_EQ(scaledTicks, 0);
@@ -165,15 +165,15 @@ TEST_F(FrameStreams, ALoopResetEndsEarlierSubscriptionsAndNewOnesHookAgain) {
 TEST_F(FrameStreams, ThrottleFirstPassesOneValueAWindowOnItsClock) {
     struct Case {
         const char* Name;
-        TimeBase Base;
+        DelayType Base;
         float TimeScale;
         std::vector<int> Expected;
     };
     // A value every frame (0.25 s) for 8 frames, through a 0.5 s window.
     const Case cases[] = {
-        {"scaled", TimeBase::Scaled, 1.0f, {1, 3, 5, 7}},
-        {"scaled stopped", TimeBase::Scaled, 0.0f, {1}},
-        {"unscaled stopped", TimeBase::Unscaled, 0.0f, {1, 3, 5, 7}},
+        {"scaled", DelayType::Scaled, 1.0f, {1, 3, 5, 7}},
+        {"scaled stopped", DelayType::Scaled, 0.0f, {1}},
+        {"unscaled stopped", DelayType::Unscaled, 0.0f, {1, 3, 5, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -206,7 +206,7 @@ TEST_F(FrameStreams, DelaySendsValuesAndTheCompletionLaterInOrder) {
 TEST_F(FrameStreams, DisposingADelayDropsWhatIsStillWaiting) {
     ReactiveProperty<int> property(1);
     int received = 0;
-    Disposable delayed = property.Delay(0.5, TimeBase::Realtime).Subscribe([&](int) { ++received; });
+    Disposable delayed = property.Delay(0.5, DelayType::Realtime).Subscribe([&](int) { ++received; });
     App.Step(kFrame);
     delayed.Dispose();
     App.StepFrames(4, kFrame);
@@ -222,7 +222,7 @@ TEST_F(FrameStreams, AnIdleFrameAllocatesNothing) {
     Observable<>::EveryFixedUpdate().Subscribe([] {}).AddTo(bag);
     Observable<>::EveryLateUpdate().Subscribe([] {}).AddTo(bag);
     Observable<>::Timer(100.0).Subscribe([] {}).AddTo(bag);
-    Observable<>::Interval(100.0, TimeBase::Realtime).Subscribe([] {}).AddTo(bag);
+    Observable<>::Interval(100.0, DelayType::Realtime).Subscribe([] {}).AddTo(bag);
     property.Delay(1.0).ThrottleFirst(1.0).Subscribe([] {}).AddTo(bag);
     App.StepFrames(2, kFrame); // the Delay drains its one value and unhooks
 

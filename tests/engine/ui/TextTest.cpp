@@ -24,6 +24,48 @@ TEST_F(Labels, LabelPixelsLieInsideItsRectInItsColour) {
     EXPECT_TRUE(green) << "glyphs take the label's colour";
 }
 
+TEST_F(Labels, AMegabyteOfTextIsCutToAPictureOfBoundedSizeAndNamedShortly) {
+    TTF_Font* font = FontCache::Get(FontCache::kDefaultFont, 32);
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        const char* Name;
+        std::string Text;
+        TextLayoutSettings Settings;
+    };
+    TextLayoutSettings wrapped;
+    wrapped.Wrap = true;
+    wrapped.WrapWidth = 300;
+    const Case cases[] = {
+        {"one long line", std::string(1 << 20, 'W'), {}},
+        {"many lines", [] {
+             std::string text;
+             for (int i = 0; i < 100000; ++i) text += "Lyon\n";
+             return text;
+         }(), {}},
+        {"wrapped words", [] {
+             std::string text;
+             for (int i = 0; i < 100000; ++i) text += "Metz ";
+             return text;
+         }(), wrapped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        App.ClearLogs();
+        int width = 0;
+        int height = 0;
+        std::vector<Color32> pixels;
+        ASSERT_TRUE(TextRasterizer::Render(font, c.Text, c.Settings, width, height, pixels));
+        EXPECT_LE(width, TextRasterizer::kMaxTextPixels);
+        EXPECT_LE(height, TextRasterizer::kMaxTextPixels);
+        EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
+        const Vector2Int measured = TextRasterizer::Measure(font, c.Text, c.Settings);
+        EXPECT_EQ(measured.x, width);
+        EXPECT_EQ(measured.y, height);
+        ASSERT_TRUE(App.HasLog(LogLevel::Error, "is cut to its first 4096"));
+        EXPECT_LT(App.Logs().back().Message.size(), 200u) << "the error quotes the start, not the text";
+    }
+}
+
 TEST_F(Labels, UnchangedLabelIsNotRenderedAgainButEveryTextSettingIs) {
     Text* label = MakeLabel(Root(), "Label", {0, 0, 200, 50}, "Score 10");
     Frame();

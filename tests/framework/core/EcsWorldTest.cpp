@@ -257,7 +257,11 @@ TEST_F(EcsWorldTest, EntitySwitchedOffByItselfTakesItsComponentsBitsBackAndRejoi
 TEST_F(EcsWorldTest, MemberIdsStaySlotForSlotBesideTheMembersAndTheRematchFlagIsReadByIdAsWell) {
     ESCities* system = AddTo<ESCities>("S");
     std::vector<Entity*> cities;
-    for (int i = 0; i < 12; ++i) cities.push_back(City("C" + std::to_string(i)));
+    for (int i = 0; i < 12; ++i) {
+        std::string name = "C"; // step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n)
+        name += std::to_string(i);
+        cities.push_back(City(name));
+    }
     app.Step();
     auto expectIdsBesideMembers = [&] {
         const EcsReadOnlyList<Entity*>& members = system->AffectedEntities();
@@ -357,7 +361,10 @@ TEST_F(EcsWorldTest, DestroyedEntityLeavesEverySetAtOnceAndOneReusingItsNumberJo
 TEST_F(EcsWorldTest, EntityBoundSubscriptionEndsBeforeUnregisteredAndNeverPilesUpInTheSystemBag) {
     ESBinding* system = AddTo<ESBinding>("S");
     for (int round = 0; round < 3; ++round) {
-        Entity* a = City("A" + std::to_string(round));
+        // Built step by step: GCC 12 at -O3 warns falsely on "literal" + std::to_string(n).
+        std::string name = "A";
+        name += std::to_string(round);
+        Entity* a = City(name);
         app.Step();
         system->Source.OnNext(1);
         gCalls.clear();

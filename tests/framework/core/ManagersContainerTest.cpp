@@ -180,6 +180,18 @@ TEST(ManagersContainer, WaitTimesOutAfterThirtySecondsOfRealTimeWithNoManager) {
     EXPECT_EQ(app.CountLogs(LogLevel::Error), 1u);
 }
 
+TEST(ManagersContainer, WaitsStillPendingWhenTheContainerGoesEndCanceledSoTheirCoroutinesAreFreed) {
+    TestApp app;
+    MWaiting* waiting = Spawn<MWaiting>("Waiting"); // waits for an MFirst that never comes
+    Task<MFirst*> direct = Managers::ResolveAsync<MFirst>();
+    ASSERT_FALSE(direct.IsCompleted());
+    engine::Object::DestroyImmediate(ManagersContainer::Instance()->GetGameObject());
+    EXPECT_TRUE(direct.IsCanceled()) << "a shutdown must not leave the wait suspended for good";
+    EXPECT_FALSE(waiting->Resumed);
+    EXPECT_EQ(Managers::Resolve<MWaiting>(), nullptr);
+    EXPECT_EQ(app.CountLogs(LogLevel::Error), 0u) << "a canceled wait is no time-out";
+}
+
 TEST(ManagersContainer, TimeOutIgnoresTheTimeScale) {
     TestApp app;
     engine::Time::SetTimeScale(0.0f);

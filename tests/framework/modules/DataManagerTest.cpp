@@ -1,4 +1,5 @@
 #include "framework/modules/DataManager.h"
+#include "framework/modules/DataManagerRecords.h"
 #include "framework/modules/Prefs.h"
 
 #include "engine/core/GameObject.h"

@@ -131,7 +131,7 @@ TEST_F(ShowHideAnimations, CancelledPlayStopsAtItsIntermediateValue) {
 
 // The real animations inside an entity: a pop-up that fades in and scales up, and fades out.
 TEST_F(ShowHideAnimations, EntityWithRealAnimationsIsDrawnFadingInAndComesBackWholeAfterAHide) {
-    UITemplate pop = EntityTemplate<PopupPanel>("Pop", {.Colour = Color::Red()});
+    ObjectTemplate pop = EntityTemplate<PopupPanel>("Pop", {.Colour = Color::Red()});
     auto build = pop.Build;
     pop.Build = [build](GameObject& root) {
         build(root);

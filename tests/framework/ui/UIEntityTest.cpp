@@ -160,7 +160,7 @@ TEST_F(UIEntityLifecycle, HidingClearsTheShowtimeAndButtonBagsBeforeItsFirstHook
 }
 
 TEST_F(UIEntityLifecycle, ButtonsPresentAtCreationReportClicksToTheManager) {
-    UITemplate withButton = EntityTemplate<PopupPanel>("Pop");
+    ObjectTemplate withButton = EntityTemplate<PopupPanel>("Pop");
     auto build = withButton.Build;
     withButton.Build = [build](GameObject& root) {
         build(root);

@@ -62,7 +62,7 @@ TEST_F(UIManagerCreation, EachKindLandsInItsLayerAndAnEntityWithoutOneStaysUnder
 TEST_F(UIManagerCreation, WithoutStartUpEntriesTheFirstEntityComesAtOnceAndThenOnePerFrame) {
     UIConfig config;
     config.UIEntities = {{EntityTemplate<WindowA>("WindowA")}, {EntityTemplate<WindowB>("WindowB")},
-                         {EntityTemplate<WindowC>("WindowC")}, {UITemplate{}}};
+                         {EntityTemplate<WindowC>("WindowC")}, {ObjectTemplate{}}};
     StartUI(std::move(config));
     EXPECT_NE(Get<WindowA>(), nullptr);
     EXPECT_EQ(Get<WindowB>(), nullptr);
@@ -93,7 +93,7 @@ public:
 
 TEST_F(UIManagerCreation, TemplateWithoutItsRootComponentCreatesNothingAndWakesNothing) {
     auto stray = [](std::string name) {
-        return UITemplate{name, [](GameObject& root) {
+        return ObjectTemplate{name, [](GameObject& root) {
                               root.AddComponent<engine::RectTransform>();
                               root.AddComponent<WakeCounter>();
                           }};
@@ -214,9 +214,9 @@ class UIManagerShows : public UiScene {
 protected:
     // Two windows, each with its own window-dependent panel; B also lists the shared one.
     void StartWindows(bool withTransitions = false) {
-        UITemplate a = EntityTemplate<WindowA>("WindowA", {.Colour = Color::Red()});
-        UITemplate b = EntityTemplate<WindowB>("WindowB", {.Colour = Color::Blue()});
-        auto withPanels = [](UITemplate t, std::vector<TypeKey> panels) {
+        ObjectTemplate a = EntityTemplate<WindowA>("WindowA", {.Colour = Color::Red()});
+        ObjectTemplate b = EntityTemplate<WindowB>("WindowB", {.Colour = Color::Blue()});
+        auto withPanels = [](ObjectTemplate t, std::vector<TypeKey> panels) {
             auto build = t.Build;
             t.Build = [build, panels](GameObject& root) {
                 build(root);
@@ -224,7 +224,7 @@ protected:
             };
             return t;
         };
-        std::vector<std::pair<std::string, UITemplate>> transitions;
+        std::vector<std::pair<std::string, ObjectTemplate>> transitions;
         if (withTransitions) {
             transitions = {{"CrossFade", UITCrossFade::MakeTemplate("CrossFadeTransition")},
                            {"CrossFadeWithDelay", UITCrossFade::MakeTemplate("CrossFadeWithDelayTransition", 1.0f, 0.5f, 1.0f)}};
@@ -274,8 +274,8 @@ TEST_F(UIManagerShows, WindowChangeHidesTheOldWindowThenItsUnlistedDependentPane
 }
 
 TEST_F(UIManagerShows, WindowChangeWithoutAnimationStillOpensTheNewWindowWithItsAnimations) {
-    UITemplate a = EntityTemplate<WindowA>("WindowA", {.Open = {{0.5f}}, .Close = {{0.5f}}});
-    UITemplate b = EntityTemplate<WindowB>("WindowB", {.Open = {{0.5f}}, .Close = {{0.5f}}});
+    ObjectTemplate a = EntityTemplate<WindowA>("WindowA", {.Open = {{0.5f}}, .Close = {{0.5f}}});
+    ObjectTemplate b = EntityTemplate<WindowB>("WindowB", {.Open = {{0.5f}}, .Close = {{0.5f}}});
     StartUI(StartUpConfig({a, b}));
     Manager->ShowWindow(Get<WindowA>(), false).Forget();
     App.StepFor(0.6);

@@ -55,7 +55,7 @@ protected:
     }
 };
 
-UITemplate TransitionTemplate(std::string name, std::function<void(GameObject&)> add) {
+ObjectTemplate TransitionTemplate(std::string name, std::function<void(GameObject&)> add) {
     return {name, [add](GameObject& root) {
                 root.AddComponent<engine::RectTransform>()->Stretch();
                 root.AddComponent<engine::Canvas>();
@@ -70,8 +70,8 @@ class WindowTransitions : public UiScene {
 protected:
     // Window A (red, with a window-dependent panel) and window B (blue, with its own), a pop-up
     // in the middle (green), the two game transitions and a listing one; the screen uncovered.
-    void Start(std::vector<std::pair<std::string, UITemplate>> extra = {}) {
-        auto listing = [](UITemplate t, TypeKey panel) {
+    void Start(std::vector<std::pair<std::string, ObjectTemplate>> extra = {}) {
+        auto listing = [](ObjectTemplate t, TypeKey panel) {
             auto build = t.Build;
             t.Build = [build, panel](GameObject& root) {
                 build(root);
@@ -79,7 +79,7 @@ protected:
             };
             return t;
         };
-        std::vector<std::pair<std::string, UITemplate>> transitions = {
+        std::vector<std::pair<std::string, ObjectTemplate>> transitions = {
             {"CrossFade", UITCrossFade::MakeTemplate("CrossFadeTransition")},
             {"CrossFadeWithDelay", UITCrossFade::MakeTemplate("CrossFadeWithDelayTransition", 1.0f, 0.5f, 1.0f)},
             {"HalfClose", UITCrossFade::MakeTemplate("HalfCloseTransition", 0.5f, 0.0f, 1.0f)},

@@ -156,8 +156,8 @@ struct EntitySpec {
 // A template as the screens build them: canvas, raycaster, group and renderer on the root, one
 // coloured face, the entity, and its animations on children named "<name>.open0" and so on.
 template <class T>
-UITemplate EntityTemplate(std::string name, EntitySpec spec = {}) {
-    UITemplate result;
+ObjectTemplate EntityTemplate(std::string name, EntitySpec spec = {}) {
+    ObjectTemplate result;
     result.Name = name;
     result.Build = [name, spec](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Stretch();
@@ -220,10 +220,10 @@ protected:
     }
 
     // Every entry created at start-up, so the entities exist when StartUI returns.
-    static UIConfig StartUpConfig(std::vector<UITemplate> templates,
-                                  std::vector<std::pair<std::string, UITemplate>> transitions = {}) {
+    static UIConfig StartUpConfig(std::vector<ObjectTemplate> templates,
+                                  std::vector<std::pair<std::string, ObjectTemplate>> transitions = {}) {
         UIConfig config;
-        for (UITemplate& t : templates) config.UIEntities.push_back({std::move(t), true});
+        for (ObjectTemplate& t : templates) config.UIEntities.push_back({std::move(t), true});
         config.Transitions = std::move(transitions);
         return config;
     }

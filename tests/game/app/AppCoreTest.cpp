@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/modules/MNetwork.h"
 #include "game/save/MData.h"
 #include "game/config/DevConfig.h"
 #include "tests/game/app/AppStartFixture.h"
@@ -19,6 +20,8 @@ TEST_F(MainSceneAlone, StartsTheLaunchItselfOnceManagersAndSystemsAreReady) {
     EXPECT_FALSE(AppCore::APP_INITIALIZED.Value());
     ASSERT_TRUE(StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 2.0));
     EXPECT_NE(tessmark::Managers::Resolve<MData>(), nullptr);
+    // Screens resolve the network state; without it in the scene they would wait out the time-out.
+    EXPECT_NE(tessmark::Managers::Resolve<tessmark::MNetwork>(), nullptr);
     EXPECT_EQ(engine::Time::TargetFrameRate(), AppCore::TARGET_FRAME_RATE);
     EXPECT_FALSE(engine::Application::RunInBackground);
     App.StepFrames(3);

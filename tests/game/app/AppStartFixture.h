@@ -8,7 +8,11 @@
 #include "framework/core/Managers.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
+#include "framework/ui/UIManager.h"
 #include "game/app/MainSceneBuilder.h"
+#include "game/screens/UIWEmptyLoading.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -18,12 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace game::test {
 
-// Without continents in the scene every start of the game's launch logs this once, so the logs
-// count how often the launch was started.
-inline constexpr const char* kLaunchStarted = "[OnGameLaunchOperation]:</b> No continent with target ID was found!";
 
 class AppStartFixture : public ::testing::Test {
 protected:
@@ -64,10 +66,14 @@ protected:
         return scene->GetRootGameObjects()[0]->GetComponent<AppLoader>();
     }
 
-    size_t LaunchLogs() const {
+    // How often the game's launch has started in this run: each start shows the empty loading
+    // window, and every window show stays on the UI manager's stack (logging is off in release).
+    static size_t LaunchLogs() {
+        const auto* ui = tessmark::Managers::Resolve<tessmark::UIManager>();
+        if (ui == nullptr) return 0;
         size_t count = 0;
-        for (const auto& line : App.Logs())
-            if (line.Message.find(kLaunchStarted) != std::string::npos) ++count;
+        for (const tessmark::UIWindow* window : ui->WindowsStack())
+            if (dynamic_cast<const UIWEmptyLoading*>(window) != nullptr) ++count;
         return count;
     }
 
@@ -81,8 +87,17 @@ protected:
         App.ClearLogs();
     }
 
+    // A shipped build turns the log off at start-up; these tests read the log, so they force it on
+    // the way the game's development switch does, and read the same in every build.
+    static std::shared_ptr<const DevConfig> LogForcedOn() {
+        const std::shared_ptr<const DevConfig> shipped = ConfigAssets::Load<DevConfig>("DevConfig");
+        auto dev = std::make_shared<DevConfig>(shipped ? *shipped : DevConfig{});
+        dev->ForceDebugLogEnable = true;
+        return dev;
+    }
+
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn()};
 };
 
 } // namespace game::test

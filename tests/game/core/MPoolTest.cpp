@@ -34,13 +34,13 @@ public:
 
 class Pools : public ::testing::Test {
 protected:
-    static ObjectTemplate Template(std::string name, Vector3 ownPosition = {}) {
+    static tessmark::ObjectTemplate Template(std::string name, Vector3 ownPosition = {}) {
         return {std::move(name), [ownPosition](engine::GameObject& root) {
                     root.GetTransform()->SetLocalPosition(ownPosition);
                     root.AddComponent<Lifecycle>();
                 }};
     }
-    MPool* SpawnManager(bool withMainPool = true, std::vector<ObjectTemplate> warmUp = {}) {
+    MPool* SpawnManager(bool withMainPool = true, std::vector<tessmark::ObjectTemplate> warmUp = {}) {
         engine::GameObject* object = engine::GameObject::Create("MPool");
         object->SetActive(false);
         if (withMainPool) mainPool = engine::GameObject::Create("MainPool", object)->AddComponent<ObjectPool>();
@@ -59,7 +59,7 @@ protected:
 TEST_F(Pools, AReturnedInstanceIsReusedInactiveUnderThePoolAndEnabledAgainOnSpawn) {
     MPool* manager = SpawnManager();
     app.StepFrames(2);
-    const ObjectTemplate road = Template("Road");
+    const tessmark::ObjectTemplate road = Template("Road");
     engine::Transform* first = manager->Spawn(road, roadsPool);
     ASSERT_NE(first, nullptr);
     engine::GameObject* object = first->GetGameObject();
@@ -87,7 +87,7 @@ TEST_F(Pools, EverySpawnOverloadPlacesTheInstanceAsAsked) {
     engine::GameObject* parent = engine::GameObject::Create("Parent");
     parent->GetTransform()->SetPosition({10, 20, 0});
     parent->GetTransform()->SetEulerAngles({0, 0, 90});
-    const ObjectTemplate label = Template("Label", {5, 5, 0});
+    const tessmark::ObjectTemplate label = Template("Label", {5, 5, 0});
 
     engine::Transform* plain = manager->Spawn(label);
     EXPECT_EQ(plain->GetLocalPosition(), (Vector3{5, 5, 0}));
@@ -129,7 +129,7 @@ TEST_F(Pools, ObjectsThatAreNotSpawnedInstancesOfThePoolAreRefusedAndLeftAlone) 
     EXPECT_TRUE(app.HasLog(LogLevel::Error, "already back in the pool"));
     EXPECT_EQ(roadsPool->CountFree("Road"), 1u);
 
-    EXPECT_EQ(manager->Spawn(ObjectTemplate{}), nullptr);
+    EXPECT_EQ(manager->Spawn(tessmark::ObjectTemplate{}), nullptr);
     EXPECT_EQ(manager->Spawn(Template("Text"), manager->IncomeTextPool()), nullptr);
     // An instance destroyed while it sat in the pool is replaced by a new one.
     engine::Object::Destroy(road->GetGameObject());
@@ -169,7 +169,7 @@ TEST_F(Pools, WarmUpEffectsAreSpawnedOutOfSightForOneFrameThenTheManagerRegister
 TEST_F(Pools, DespawnInTimeCountsItsFullTimeFromTheLatestEnable) {
     SpawnManager();
     app.StepFrames(2);
-    const ObjectTemplate popup{"Popup", [](engine::GameObject& root) { root.AddComponent<DespawnInTime>(); }};
+    const tessmark::ObjectTemplate popup{"Popup", [](engine::GameObject& root) { root.AddComponent<DespawnInTime>(); }};
     engine::GameObject* object = Pool::Spawn(popup, {}, Quaternion::Identity())->GetGameObject();
     app.StepFor(0.5);
     object->SetActive(false);
@@ -186,7 +186,7 @@ TEST_F(Pools, DespawnInTimeCountsItsFullTimeFromTheLatestEnable) {
 TEST_F(Pools, AnEffectReturnsAfterItsParticlesPlayedAndARespawnGetsAFreshDelay) {
     SpawnManager();
     app.StepFrames(2);
-    const ObjectTemplate fx{"Fx", [](engine::GameObject& root) {
+    const tessmark::ObjectTemplate fx{"Fx", [](engine::GameObject& root) {
                                 root.AddComponent<PoolParticleReturner>()->SetParticleTiming(0.5f, 0.3f);
                             }};
     engine::GameObject* object = Pool::Spawn(fx, {}, Quaternion::Identity())->GetGameObject();

@@ -1,7 +1,13 @@
+// GCC 12 takes the counting allocator's free() for a mismatch once it inlines it into the test
+// framework's own code in this file: a false positive, every form here allocates with malloc or
+// aligned_alloc and frees with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include "game/world/MFastWorld.h"
 
 #include "tests/game/world/CarWorldFixture.h"
 #include "tests/support/CountAllocations.h"
+
 
 namespace game::test {
 namespace {

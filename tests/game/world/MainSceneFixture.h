@@ -42,7 +42,9 @@ protected:
     bool Start() {
         Launch(AppLoader::MAIN_SCENE);
         if (!StepUntil([] { return AppCore::APP_INITIALIZED.Value(); }, 5.0)) return false;
-        // A release build turns logging off at start-up; these tests read the log lines.
+        // A release build turns logging off just after start-up (once AppCore has the
+        // configuration); these tests read the log lines.
+        App.StepFrames(2);
         engine::Log::SetEnabled(true);
         Data = tessmark::Managers::Resolve<MData>();
         Meta = tessmark::Managers::Resolve<MMeta>();
