@@ -35,8 +35,8 @@ void SelectWithCities(CPairedRoad& road, bool selected) {
 }
 } // namespace
 
-tessmark::UITemplate UIPRoadManagePopup::MakeTemplate() {
-    tessmark::UITemplate result;
+tessmark::ObjectTemplate UIPRoadManagePopup::MakeTemplate() {
+    tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);

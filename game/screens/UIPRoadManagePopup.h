@@ -10,7 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "framework/ui/UISelfDependentPanel.h"
-#include "framework/ui/UITemplate.h"
+#include "framework/core/ObjectTemplate.h"
 #include "game/world/IFocusablePopup.h"
 #include "game/world/IInGamePopup.h"
 
@@ -34,7 +34,7 @@ class UIPRoadManagePopup : public tessmark::UISelfDependentPanel, public IInGame
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPRoadManagePopup";
     static constexpr double kMoneyAfterRemoval = 100.0;
-    static tessmark::UITemplate MakeTemplate();
+    static tessmark::ObjectTemplate MakeTemplate();
 
     void SetPopup(engine::Vector3 position, CPairedRoad& road, double cost, int grade, std::function<void()> onClicked);
 

@@ -30,7 +30,7 @@ engine::Task<void> MEmojis::ManagerInitialization() {
     _mFastWorld = fastWorld;
 }
 
-ObjectTemplate MEmojis::EmojiPopupTemplate() {
+tessmark::ObjectTemplate MEmojis::EmojiPopupTemplate() {
     return {"CityEmoji", [](engine::GameObject& root) {
                 engine::GameObject* emoji = engine::GameObject::Create("Emoji", &root);
                 // Half a world unit: about a city's circle, readable at the default zoom.

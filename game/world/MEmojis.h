@@ -6,7 +6,7 @@
 // is logged once. Scene values are set before the object starts.
 #include "engine/math/Vector.h"
 #include "framework/core/Manager.h"
-#include "game/core/ObjectTemplate.h"
+#include "framework/core/ObjectTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -27,11 +27,11 @@ public:
     float TextShowDuration = 1.1f;
     float TextTravelDistance = 0.5f;
     engine::Vector2 SpawnPosOffset;
-    ObjectTemplate EmojiPrefab; // its first child holds the sprite renderer that shows the emoji
+    tessmark::ObjectTemplate EmojiPrefab; // its first child holds the sprite renderer that shows the emoji
     std::vector<std::shared_ptr<engine::Sprite>> PositiveEmojisSprites;
 
     // The popup template the game uses: one sprite renderer over the cities.
-    static ObjectTemplate EmojiPopupTemplate();
+    static tessmark::ObjectTemplate EmojiPopupTemplate();
 
     void SpawnPositiveEmoji(engine::Vector3 position);
     void SpawnEmojiEntity(engine::Vector3 position, std::shared_ptr<engine::Sprite> emojiSprite);
