@@ -52,17 +52,11 @@ DrawMeshInstancedPool::DrawMeshInstancedPool(const engine::Mesh* mesh, int subme
     _size = kBlockSize;
 }
 
-void DrawMeshInstancedPool::Add(const engine::Matrix4x4& matrix) {
-    const int index = _drawCount++;
+void DrawMeshInstancedPool::Grow(int index) {
     while (index >= _size) {
         _trsMatrices.push_back(std::make_unique<Block>());
         _size += kBlockSize;
     }
-    (*_trsMatrices[static_cast<size_t>(index / kBlockSize)])[static_cast<size_t>(index % kBlockSize)] = matrix;
-}
-
-void DrawMeshInstancedPool::Add(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale) {
-    Add(engine::Matrix4x4::TRS(position, rotation, scale));
 }
 
 const engine::Matrix4x4& DrawMeshInstancedPool::MatrixAt(int index) const {
@@ -82,7 +76,7 @@ void DrawMeshInstancedPool::Draw(const engine::MaterialPropertyBlock* mpBlock) {
     for (int b = 0; b <= fullBlocks; ++b) {
         const int count = b < fullBlocks ? kBlockSize : _drawCount % kBlockSize;
         if (count == 0) break;
-        engine::Graphics::DrawMeshInstanced(*_mesh, *_material, _trsMatrices[static_cast<size_t>(b)]->data(), count, mpBlock, _layer);
+        engine::Graphics::DrawMeshInstanced(*_mesh, *_material, _trsMatrices[static_cast<size_t>(b)]->data(), count, mpBlock, _layer, 0, _sortingOrder);
     }
 }
 

@@ -36,9 +36,20 @@ public:
                           const engine::MaterialPropertyBlock* materialPropertyBlock, ShadowCastingMode shadowCastingMode,
                           bool receiveShadows, int layer, const engine::Camera* camera, LightProbeUsage lightProbeUsage);
 
-    void Add(const engine::Matrix4x4& matrix);
-    void Add(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
+    // Inline: the map's drawing systems add tens of thousands of instances a frame.
+    void Add(const engine::Matrix4x4& matrix) {
+        const int index = _drawCount++;
+        if (index >= _size) [[unlikely]]
+            Grow(index);
+        (*_trsMatrices[static_cast<size_t>(index / kBlockSize)])[static_cast<size_t>(index % kBlockSize)] = matrix;
+    }
+    void Add(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale) {
+        Add(engine::Matrix4x4::TRS(position, rotation, scale));
+    }
     void Clear() { _drawCount = 0; }
+    // Where the batch sorts among the world's renderers (the engine's sorting order); 0 by default.
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    int SortingOrder() const { return _sortingOrder; }
     void Draw();
     void Draw(const engine::MaterialPropertyBlock* mpBlock);
 
@@ -51,6 +62,9 @@ public:
 private:
     using Block = std::array<engine::Matrix4x4, kBlockSize>;
 
+    // Adds blocks until index fits.
+    void Grow(int index);
+
     const engine::Mesh* _mesh;
     int _submeshIndex;
     const engine::Material* _material;
@@ -60,6 +74,7 @@ private:
     int _layer;
     LightProbeUsage _lightProbeUsage;
     const engine::Camera* _camera;
+    int _sortingOrder = 0;
     int _drawCount = 0;
     int _size = 0;
     std::vector<std::unique_ptr<Block>> _trsMatrices;

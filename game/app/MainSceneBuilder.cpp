@@ -48,7 +48,14 @@
 #include "game/screens/ScreenTemplates.h"
 #include "game/services/MAnalytics.h"
 #include "game/world/ESCarSpawn.h"
+#include "game/world/ESCityClick.h"
+#include "game/world/ESCitiesEmojisSpawn.h"
 #include "game/world/ESCityData.h"
+#include "game/world/MEmojis.h"
+#include "engine/ui/IconAtlas.h"
+#include "game/world/ESRoadClick.h"
+#include "game/world/ESCityView.h"
+#include "game/world/SpriteQuadMesh.h"
 #include "game/world/ESRoadBehaviour.h"
 #include "game/world/LSCarView.h"
 #include "game/world/LSCityView.h"
@@ -157,13 +164,40 @@ void BuildLightWorld(engine::GameObject* managers) {
     incomeText->TextPopupSizeCurve = AnimationCurve({{0.0f, 0.6f, 0.0f, 6.0f}, {0.15f, 1.1f, 0.0f, 0.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     incomeText->TextPopupAlphaCurve = AnimationCurve({{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.5f, 0.0f}});
     auto* carView = engine::GameObject::Create("LSCarView", object)->AddComponent<LSCarView>();
+    // A car grows out of its city in the first tenth of a leg and shrinks into the next one in the last.
+    carView->CarSizeCurve = AnimationCurve({{0.0f, 0.4f, 0.0f, 6.0f}, {0.1f, 1.0f, 0.0f, 0.0f}, {0.9f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.4f, -6.0f, 0.0f}});
+    carView->SortingOrder = ContinentSceneBuilder::kCarOrder;
+    for (SpriteSetColor color : {SpriteSetColor::Blue, SpriteSetColor::Green, SpriteSetColor::Pink, SpriteSetColor::Purple, SpriteSetColor::Orange}) {
+        auto material = std::make_shared<engine::Material>();
+        material->Name = "Car" + std::to_string(static_cast<int>(color));
+        carView->CarsMaterials.emplace_back(color, std::move(material));
+    }
     auto* cityView = engine::GameObject::Create("LSCityView", object)->AddComponent<LSCityView>();
+    const std::shared_ptr<engine::Sprite> circle = engine::SpriteCatalogue::Get("CityCircleGrade0");
+    cityView->CircleMaterial = std::make_shared<engine::Material>();
+    cityView->CircleMaterial->Name = "CityCircle";
+    cityView->CircleMaterial->MainTexture = circle->GetTexture();
+    cityView->QuadMesh = SpriteQuadMesh::Of(circle.get());
+    cityView->SortingOrder = ContinentSceneBuilder::kCircleOrder;
     auto* roadView = engine::GameObject::Create("LSRoadView", object)->AddComponent<LSRoadView>();
+    const std::shared_ptr<engine::Sprite> lane = engine::SpriteCatalogue::Get("RoadLane");
+    for (size_t g = 0; g < roadView->RoadGradeMaterials.size(); ++g) {
+        auto material = std::make_shared<engine::Material>();
+        material->Name = "RoadGrade" + std::to_string(g + 1);
+        material->MainTexture = lane->GetTexture();
+        roadView->RoadGradeMaterials[g] = std::move(material);
+    }
+    roadView->QuadMesh = SpriteQuadMesh::Of(lane.get());
+    roadView->SortingOrder = ContinentSceneBuilder::kRoadOrder;
     object->AddComponent<MFastWorld>()->SetUp(incomeText, carView, cityView, roadView);
 
     auto* popups = engine::GameObject::Create("MIncomeText", managers)->AddComponent<MIncomeText>();
     popups->MaxSpawnedTextCount = kMaxIncomePopups;
     popups->TextPopupPrefab = MIncomeText::CoinPopupTemplate();
+
+    auto* emojis = engine::GameObject::Create("MEmojis", managers)->AddComponent<MEmojis>();
+    emojis->EmojiPrefab = MEmojis::EmojiPopupTemplate();
+    for (const char* emoji : {"😀", "😍", "🥳", "👍", "🎉", "⭐"}) emojis->PositiveEmojisSprites.push_back(engine::IconAtlas::Emoji(emoji));
 }
 
 } // namespace
@@ -206,6 +240,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     // The map systems start with the managers and wait for the ones they need.
     engine::GameObject* systems = engine::GameObject::Create("Systems", managers);
     systems->AddComponent<ESCityData>();
+    systems->AddComponent<ESCityView>();
+    systems->AddComponent<ESCityClick>();
+    systems->AddComponent<ESRoadClick>();
+    systems->AddComponent<ESCitiesEmojisSpawn>();
     systems->AddComponent<ESContinentBehaviour>();
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();

@@ -12,7 +12,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/config/CitySkin.h"
 #include "engine/ui/IconAtlas.h"
 #include "game/map/CArea.h"
 #include "game/map/CAreaUnlock.h"
@@ -51,8 +53,6 @@ using engine::Vector3;
 struct ContinentSceneBuilder::SharedSprites {
     std::shared_ptr<engine::Sprite> Circle = engine::ShapeSprites::Circle(64, 64.0f);        // 1 unit across
     std::shared_ptr<engine::Sprite> Ring = engine::ShapeSprites::Ring(64, 8.0f, 64.0f / 1.2f); // 1.2 units
-    std::shared_ptr<engine::Sprite> Building = engine::ShapeSprites::Polygon(
-        {{4, 2}, {28, 2}, {28, 18}, {16, 30}, {4, 18}}, 32, 32, 32.0f / 0.55f); // a house, 0.55 units
     std::shared_ptr<engine::Sprite> Plate = engine::ShapeSprites::RoundedRect(64, 40, 16, 64.0f); // 1 x 0.625
     std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(96, 48, 20, 64.0f); // 1.5 x 0.75
     // The lock and key icons come from the colour emoji font, rendered once into the icon atlas.
@@ -367,8 +367,12 @@ private:
         city.WhiteCircleSR->SetEnabled(!city.DrawViaMeshInstancing);
         GameObject* building = Child(object, "Building");
         city.BuildingTransform = building->GetTransform();
-        const size_t set = static_cast<size_t>(std::clamp(c.SetColor, 0, static_cast<int>(_palette.CitySets.size()) - 1));
-        city.BuildingRenderer = AddSprite(building, _sprites.Building, _palette.CitySets[set], kBuildingOrder);
+        // The player's city skin replaces this first picture when the city view takes the city up.
+        std::shared_ptr<engine::Sprite> picture = engine::SpriteCatalogue::Placeholder();
+        if (_s.BuildingSkin != nullptr)
+            if (const std::string name = _s.BuildingSkin->GetCityGradeSprite(city.SetColor, city.SpriteSetNum, 0); !name.empty())
+                picture = engine::SpriteCatalogue::Get(name);
+        city.BuildingRenderer = AddSprite(building, std::move(picture), Color::White(), kBuildingOrder);
 
         // The name plate. Without names the name object is inactive at creation: the city is nameless.
         GameObject* name = Child(object, "Name", {0.0f, kNameOffsetY, 0.0f});
@@ -479,11 +483,9 @@ namespace {
 CPairedRoad* AddRoadParts(GameObject* object, const MapPalette& palette) {
     auto* road = object->AddComponent<CPairedRoad>();
     const std::shared_ptr<engine::Sprite> square = engine::ShapeSprites::RoundedRect(4, 4, 0.0f, 4.0f); // 1 x 1 unit
-    for (RoadLane* lane : {&road->Lane1, &road->Lane2}) {
-        GameObject* quad = Child(object, lane == &road->Lane1 ? "Lane1" : "Lane2");
-        AddSprite(quad, square, palette.Road, ContinentSceneBuilder::kRoadOrder);
-        lane->SquareT = quad->GetTransform();
-    }
+    // The lanes are drawn by instancing from their quads' transforms; the quads draw nothing themselves.
+    for (RoadLane* lane : {&road->Lane1, &road->Lane2})
+        lane->SquareT = Child(object, lane == &road->Lane1 ? "Lane1" : "Lane2")->GetTransform();
     GameObject* selection = Child(object, "Selection");
     road->SelectionSR = AddSprite(selection, square, palette.Selection, ContinentSceneBuilder::kRoadSelectionOrder);
     road->SelectionT = selection->GetTransform();

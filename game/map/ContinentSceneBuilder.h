@@ -43,6 +43,7 @@ class Sprite;
 namespace game {
 
 class CContinent;
+class CitySkin;
 class CPairedRoad;
 struct SkinsConfig;
 
@@ -53,6 +54,9 @@ struct ContinentSceneSettings {
     // Cities' white circles are drawn by the light world's instancing; without it their sprites draw.
     bool DrawCityCirclesViaInstancing = true;
     bool CityNames = true;              // the names' text is rendered at build time
+    // The city skin whose grade-1 pictures the buildings show at build time; without one they show
+    // nothing until the city view puts on the player's skin.
+    std::shared_ptr<const CitySkin> BuildingSkin;
     float SeaMargin = 4.0f;             // how far the sea's collider reaches beyond the coast's bounds
     MapPalette Palette = MapPalette::Default();
 };
@@ -70,6 +74,7 @@ public:
         kBorderOrder = 20,
         kSelectionOrder = 29,
         kRoadOrder = 25,
+        kCarOrder = 27, // over the lanes, under the city circles they drive into
         kRoadSelectionOrder = 24,
         kCircleOrder = 30,
         kBuildingOrder = 31,

@@ -14,6 +14,8 @@ public:
     engine::ReactiveCommand<int> CityWithTotalRoadsCreated;
     engine::ReactiveCommand<int> ConnectedCitiesInOneGo;
     engine::ReactiveCommand<> CarTripDone;
+    engine::ReactiveCommand<> CityUpgraded;
+    engine::ReactiveCommand<> CityUpgradedToMax;
     engine::ReactiveCommand<> KeyGained;
     engine::ReactiveCommand<> StateOpened;
     engine::ReactiveCommand<> StateMaxed;

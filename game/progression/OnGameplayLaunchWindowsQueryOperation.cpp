@@ -33,9 +33,11 @@ engine::Task<void> OnGameplayLaunchWindowsQueryOperation::Run() {
     if (mode->CurrentGameMode.Value() != GameMode::ContinentGameplay) co_return;
 
     income->CheckForActivation();
+    // The waits below read the popups' handles in this frame by reference: a copy held by a
+    // predicate would be destroyed a second time when a pending wait is cancelled.
     co_await engine::Tasks::Frames(2, token);
     if (away && away->IsOpen.Value()) {
-        co_await engine::Tasks::WaitWhile([away] { return away && away->IsOpen.Value(); }, token);
+        co_await engine::Tasks::WaitWhile([&away] { return away && away->IsOpen.Value(); }, token);
         co_await engine::Tasks::Frames(2, token);
     }
     if (!modeHandle || mode->CurrentGameMode.Value() != GameMode::ContinentGameplay) co_return;
@@ -44,7 +46,7 @@ engine::Task<void> OnGameplayLaunchWindowsQueryOperation::Run() {
     if (!rewards) co_return;
     co_await rewards->Show(true);
     co_await engine::Tasks::Frames(2, token);
-    co_await engine::Tasks::WaitWhile([rewards] { return rewards && rewards->IsOpen.Value(); }, token);
+    co_await engine::Tasks::WaitWhile([&rewards] { return rewards && rewards->IsOpen.Value(); }, token);
     co_await engine::Tasks::Frames(2, token);
 }
 

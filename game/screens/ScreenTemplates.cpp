@@ -7,6 +7,7 @@
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
+#include "game/screens/UIPRoadManagePopup.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
@@ -22,6 +23,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPAdBannerBackground::MakeTemplate());
     library.Add(UIPOfflineIncomePopup::MakeTemplate());
     library.Add(UIPCityUpgradePopup::MakeTemplate());
+    library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
 }

@@ -1,20 +1,30 @@
 #pragma once
-// The popup over a tapped city: its grade and its cars. It is a map popup (every pan, pinch and
-// road drag hides it) and a focusable one (the camera brings it into view). CurrentCity is the
-// city it is open for; when it begins to hide, that city loses its selection mark and CurrentCity
-// becomes none. Road building reads IsOpen and CurrentCity to keep the mark of this city.
-// The upgrade purchase comes with the city upgrades.
+// The popup over a tapped city: its grade out of the top grade, the cars it sends and the price of
+// the next grade, bought for money. It is a map popup (every pan, pinch and road drag hides it) and
+// a focusable one (the camera brings it into view). CurrentCity is the city it is open for; when it
+// begins to hide, that city loses its selection mark and CurrentCity becomes none. Road building
+// reads IsOpen and CurrentCity to keep the mark of this city. At the top grade it shows a "max"
+// body without buttons. While the money is short the grey button shows, and it does nothing; a
+// click of the green one is taken only while the record's money still covers the price. Buying for
+// an advertisement comes later.
 #include "engine/core/Handle.h"
 #include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/ReactiveProperty.h"
 #include "framework/ui/UISelfDependentPanel.h"
 #include "framework/core/ObjectTemplate.h"
 #include "game/world/IFocusablePopup.h"
 #include "game/world/IInGamePopup.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class RectTransform;
 class Text;
 } // namespace engine
+
+namespace tessmark {
+class PIButton;
+} // namespace tessmark
 
 namespace game {
 
@@ -28,6 +38,16 @@ public:
     engine::Handle<CCity> CurrentCity;
 
     void ShowPopupForCity(CCity& city);
+    // Raises the current city's grade by one and closes the popup; without a current city nothing.
+    void UpgradeCity();
+
+    tessmark::PIButton* BuyButton() const { return _buyForMoneyEnoughButton; }
+    tessmark::PIButton* NotEnoughButton() const { return _buyForMoneyNotEnoughButton; }
+    engine::GameObject* MaxedPart() const { return _maxedPart; }
+    engine::GameObject* NotMaxedPart() const { return _notMaxedPart; }
+    engine::Text* GradeLabel() const { return _gradeText; }
+    engine::Text* CarCountLabel() const { return _carsText; }
+    engine::Text* CostLabel() const { return _costLabel1; }
 
     engine::RectTransform* PivotParent() const override { return _pivotParent; }
     engine::RectTransform* SizeRect() const override { return _sizeRect; }
@@ -42,8 +62,17 @@ private:
     engine::RectTransform* _pivotParent = nullptr;
     engine::RectTransform* _sizeRect = nullptr;
     engine::RectTransform* _limitZone = nullptr;
+    engine::GameObject* _maxedPart = nullptr;
+    engine::GameObject* _notMaxedPart = nullptr;
+    tessmark::PIButton* _buyForMoneyEnoughButton = nullptr;
+    tessmark::PIButton* _buyForMoneyNotEnoughButton = nullptr;
+    engine::Text* _costLabel1 = nullptr;
+    engine::Text* _costLabel2 = nullptr;
+    engine::Image* _carImage = nullptr;
     engine::Text* _gradeText = nullptr;
     engine::Text* _carsText = nullptr;
+    engine::ReactiveProperty<bool> _hasEnoughMoney{false};
+    double _price = 0.0;
     engine::CompositeDisposable _cityDisposables;
 };
 

@@ -3,9 +3,11 @@
 // 540 x 960 phone screen at the launch zoom, over a locked neighbour with its lock icon, over a locked
 // region's key button and at the selection zoom. The frames are written as PNG files (screenshots/
 // under the test's working folder) and checked by their pixels: open land of each area in its
-// country's colour, each city's building in its sprite set's colour, each border line in the border
+// country's colour, each city's building picture over its point, each border line in the border
 // colour, the lock and key button where they stand, and the sea in the water colour.
 #include "engine/core/Transform.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/SkinsConfig.h"
 #include "game/map/CArea.h"
 #include "game/map/CCity.h"
 #include "game/map/CAreaUnlock.h"
@@ -73,7 +75,12 @@ TEST_P(ShippedContinentPicture, ShowsAreasInCountryColoursCitiesBordersAndSea) {
     std::string error;
     auto map = ContinentMapLoader::LoadFile(ContinentsDir() / GetParam(), &error);
     ASSERT_TRUE(map.has_value()) << error;
-    ContinentSceneBuilder builder;
+    std::shared_ptr<const SkinsConfig> skins = ConfigAssets::Load<SkinsConfig>("SkinsConfig");
+    ASSERT_NE(skins, nullptr);
+    ASSERT_FALSE(skins->CitiesSkins.empty());
+    ContinentSceneSettings settings;
+    settings.BuildingSkin = std::make_shared<CitySkin>(skins->CitiesSkins.front().Value);
+    ContinentSceneBuilder builder(settings);
     const MapPalette& palette = builder.Settings().Palette;
     CContinent* continent = builder.Build(*map);
     ShowMap(*continent);
@@ -101,8 +108,10 @@ TEST_P(ShippedContinentPicture, ShowsAreasInCountryColoursCitiesBordersAndSea) {
 
     int citiesRight = 0;
     for (const MapCity& c : map->Map().Cities) {
-        const engine::Color32 expected = palette.CitySets[static_cast<size_t>(c.SetColor)].ToColor32();
-        if (Near(PixelAtWorld(*camera, {c.Position.X, c.Position.Y}), expected)) ++citiesRight;
+        // The building's picture covers the city's point: it is no longer the area's fill.
+        const MapArea& area = map->Map().Areas[static_cast<size_t>(c.Area)];
+        const engine::Color32 fill = palette.Country(map->Map().Countries[static_cast<size_t>(area.Country)].ColorKey).Fill.ToColor32();
+        if (!Near(PixelAtWorld(*camera, {c.Position.X, c.Position.Y}), fill)) ++citiesRight;
     }
     EXPECT_EQ(citiesRight, static_cast<int>(map->Map().Cities.size())) << "every city's building shows";
 

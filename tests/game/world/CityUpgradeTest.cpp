@@ -1,0 +1,143 @@
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteCatalogue.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/PIButton.h"
+#include "framework/ui/UIM.h"
+#include "game/config/MConfig.h"
+#include "game/config/SkinsConfig.h"
+#include "game/core/UtilityCalculations.h"
+#include "game/screens/UIPCityUpgradePopup.h"
+#include "game/world/ESCityView.h"
+#include "game/world/LCCityView.h"
+#include "game/world/MFastWorld.h"
+#include "game/world/MMeta.h"
+#include "tests/game/world/PlayFixture.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace game::test {
+namespace {
+
+// Continent 0's start area: cities 0 and 1 joined by a road, city 2 with a grade but no road, city
+// 3 not connected.
+std::string Record(double money, int grade0 = 1) {
+    return fmt::format(R"({{"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":0,"AreasData":[{{"Unlocked":true}}],)"
+                       R"("Money":{},"CurrentLevelProgress":0,"ConnectedCitiesCount":2,)"
+                       R"("CitiesData":[{{"Grade":{}}},{{"Grade":1}},{{"Grade":1}},{{"Grade":0}}],)"
+                       R"("RoadsData":[{{"Grade":1,"City1":0,"City2":1}}]}})",
+                       money, grade0);
+}
+
+class CityUpgrade : public PlayFixture {
+protected:
+    bool PlayWith(const std::string& record) {
+        StoreRecord(0, record);
+        if (!Play()) return false;
+        Popup = tessmark::UIM::ResolveUIEntity<UIPCityUpgradePopup>();
+        // The stored road stands one frame after the continent became active; the city waits for it.
+        return Popup != nullptr && StepUntil([&] { return City(0) != nullptr && !City(0)->ConnectedRoads.empty(); }, 2.0);
+    }
+    void Tap(const CCity* city) {
+        Click(ScreenOf(city));
+        App.StepFor(0.6); // the camera's move to bring the popup into view
+    }
+    std::string SpriteName(const CCity& city, int gradeIndex) const {
+        const SkinsConfig* skins = tessmark::Managers::Resolve<MConfig>()->Skins();
+        return skins->FindCitySkin(Data->CurrentCitySkinId.Value())->GetCityGradeSprite(city.SetColor, city.SpriteSetNum, gradeIndex);
+    }
+    static float CircleScale(const CCity& city) { return city.WhiteCircleParent.Get()->GetLocalScale().x; }
+
+    UIPCityUpgradePopup* Popup = nullptr;
+};
+
+TEST_F(CityUpgrade, ATapOnAConnectedCityOpensThePopupAndBuyingPlaysTheUpgrade) {
+    ASSERT_TRUE(PlayWith(Record(1e6)));
+    CCity* city = City(0);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup.png"));
+    // The popup's white body stands over the city, its green button in it.
+    const engine::Rect r = Popup->SizeRect()->GetScreenRect();
+    EXPECT_GT(r.y, ScreenOf(city).y);
+    const engine::Color32 body = Device.ReadPixel(static_cast<int>(r.x + 8.0f), static_cast<int>(engine::Screen::DeviceY(r.y + r.height * 0.5f)));
+    EXPECT_GT(body.r, 230);
+    EXPECT_GT(body.b, 230);
+    const engine::Vector2 button = ScreenOf(Popup->BuyButton()->GetGameObject()->GetComponent<engine::RectTransform>());
+    const engine::Color32 green = Device.ReadPixel(static_cast<int>(button.x), static_cast<int>(engine::Screen::DeviceY(button.y)) + 20);
+    EXPECT_GT(green.g, green.r + 60);
+    EXPECT_EQ(Popup->CurrentCity.Get(), city);
+    EXPECT_TRUE(city->Selected.Value());
+    EXPECT_EQ(Popup->GradeLabel()->GetText(), "1/3");
+    EXPECT_EQ(Popup->CarCountLabel()->GetText(), "x 1");
+    const double price = tessmark::Managers::Resolve<MMeta>()->CalculateCityUpgradeCost(*city);
+    EXPECT_EQ(Popup->CostLabel()->GetText(), UtilityCalculations::FormatDoubleShort(price));
+    ASSERT_TRUE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
+
+    const double before = Money();
+    const std::shared_ptr<engine::Sprite> grade1 = city->BuildingRenderer.Get()->GetSprite();
+    Click(ScreenOf(Popup->BuyButton()->GetGameObject()->GetComponent<engine::RectTransform>()));
+    EXPECT_EQ(city->Grade.Value(), 2);
+    EXPECT_NEAR(Money(), before - price, 1e-6);
+    EXPECT_EQ(Data->CCData->CitiesData[0].Grade, 2) << "the grade is written to the record";
+    // Shrinking: the picture is still the first grade's, the building smaller than it was.
+    EXPECT_LT(city->BuildingTransform.Get()->GetLocalScale().x, 1.0f);
+    EXPECT_EQ(city->BuildingRenderer.Get()->GetSprite(), grade1);
+    App.StepFor(0.2);
+    EXPECT_EQ(city->BuildingRenderer.Get()->GetSprite(), engine::SpriteCatalogue::Get(SpriteName(*city, 1)))
+        << "the picture is swapped at the end of the shrink";
+    EXPECT_NEAR(CircleScale(*city), ESCityView::CircleScaleForGrade(2), 1e-4f);
+    App.StepFor(0.55);
+    const engine::Vector3 settled = city->BuildingTransform.Get()->GetLocalScale();
+    EXPECT_FLOAT_EQ(settled.x, 1.0f);
+    EXPECT_FLOAT_EQ(settled.y, 1.0f);
+    // The instanced circle follows the bigger white circle.
+    const LCCityView& view = tessmark::Managers::Resolve<MFastWorld>()->World()->Get<LCCityView>(city->ViewEntity);
+    EXPECT_NEAR(view.TRSMatrix.m[0][0], city->WhiteCircleT.Get()->GetLossyScale().x, 1e-4f);
+    EXPECT_FALSE(Popup->IsOpen.Value()) << "the purchase closes the popup";
+    EXPECT_FALSE(city->Selected.Value());
+}
+
+TEST_F(CityUpgrade, AGradeZeroCityOrACityWithoutRoadsOpensNothing) {
+    ASSERT_TRUE(PlayWith(Record(1e6)));
+    for (int id : {2, 3}) {
+        Tap(City(id));
+        EXPECT_FALSE(Popup->IsOpen.Value()) << "city " << id;
+        EXPECT_FALSE(City(id)->Selected.Value()) << "city " << id;
+    }
+}
+
+TEST_F(CityUpgrade, ShortMoneyShowsTheGreyButtonThatBuysNothingAndTheTopGradeShowsMax) {
+    ASSERT_TRUE(PlayWith(Record(0.0)));
+    CCity* city = City(0);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    EXPECT_FALSE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
+    Click(ScreenOf(Popup->NotEnoughButton()->GetGameObject()->GetComponent<engine::RectTransform>()));
+    EXPECT_EQ(city->Grade.Value(), 1);
+    // Money that comes while it is open turns the green button on.
+    Data->CCData->Money = 1e6;
+    App.StepFor(0.1);
+    EXPECT_TRUE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+
+    city->Grade.SetValue(3);
+    App.StepFor(0.8);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    EXPECT_EQ(Popup->GradeLabel()->GetText(), "3/3");
+    EXPECT_TRUE(Popup->MaxedPart()->IsActiveInHierarchy());
+    EXPECT_FALSE(Popup->NotMaxedPart()->IsActiveInHierarchy());
+    EXPECT_NEAR(CircleScale(*city), 1.025f, 1e-4f);
+}
+
+TEST(CityLook, TheCircleGrowsWithTheGradeClampedToZeroToFive) {
+    const std::pair<int, float> cases[] = {{-1, 0.775f}, {0, 0.775f}, {1, 0.775f}, {2, 0.85f}, {3, 1.025f}, {4, 1.2f}, {5, 1.375f}, {9, 1.375f}};
+    for (const auto& [grade, scale] : cases) EXPECT_NEAR(ESCityView::CircleScaleForGrade(grade), scale, 1e-5f) << grade;
+}
+
+} // namespace
+} // namespace game::test
