@@ -66,6 +66,8 @@
 #include "game/world/ESContinentBehaviour.h"
 #include "game/world/MMeta.h"
 #include "game/world/MRoadBuilder.h"
+#include "game/progression/MNotifications.h"
+#include "game/services/DebugOptions.h"
 
 #include <utility>
 
@@ -235,6 +237,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
+    // The debug delays apply only while the development panel is enabled.
+    engine::GameObject::Create("MNotifications", managers)
+        ->AddComponent<MNotifications>()
+        ->SetUp(ConfigAssets::Load<NotificationsConfig>("NotificationsConfig"), true);
     BuildLightWorld(managers);
 
     // The map systems start with the managers and wait for the ones they need.
@@ -256,6 +262,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));
 
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
+    // The developer options; the panel shows them only when the development configuration says so.
+    engine::GameObject::Create("DebugOptions", &scene)->AddComponent<DebugOptions>();
     MCamera::SceneValues cameraValues;
     cameraValues.InputCatcher = BuildInputCatcher(scene);
     cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();

@@ -17,6 +17,7 @@
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
 #include "platform/consent/ConsentModule.h"
+#include "platform/notifications/NotificationService.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ protected:
         platform::ConsentModule::ResetSettings();
         platform::AdMediationSdk::ResetInitialisation();
         platform::AppAnalytics::Reset();
+        platform::NotificationService::ResetRunState();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);

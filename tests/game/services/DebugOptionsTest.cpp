@@ -1,0 +1,220 @@
+#include "game/services/DebugOptions.h"
+
+#include "engine/core/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/debugpanel/DebugPanel.h"
+#include "tests/game/world/PlayFixture.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace game::test {
+namespace {
+
+using platform::DebugOption;
+using platform::DebugPanel;
+
+TEST(DebugOptionsList, LabelsCategoriesSortsAndStepsInPanelOrder) {
+    DebugPanel::Reset();
+    const int id = DebugPanel::AddContainer("DebugOptions", DebugOptions::Options());
+    struct Row {
+        const char* Name;
+        const char* Shown;
+        const char* Category;
+        int Sort;
+        DebugOption::Kind Kind;
+    };
+    const Row expected[] = {
+        {"ResetPlayerData", "Reset player data (need to restart app after)", "App Options", -1, DebugOption::Kind::Action},
+        {"CurrentLevel", "CurrentLevel", "Gameplay Options", 11, DebugOption::Kind::Int},
+        {"CurrentKeys", "CurrentKeys", "Gameplay Options", 11, DebugOption::Kind::Int},
+        {"CurrentMoney", "CurrentMoney", "Gameplay Options", 12, DebugOption::Kind::Text},
+        {"CurrentCrystals", "CurrentCrystals", "Gameplay Options", 16, DebugOption::Kind::Int},
+        {"SetMaxMoney", "Give infinite money", "Gameplay Options", 21, DebugOption::Kind::Action},
+        {"UpgradeAllOpenCitiesToMax", "Upgrade All Opened Cities To Max", "Gameplay Options", 22, DebugOption::Kind::Action},
+        {"ShowContinentButton", "Show continent button", "Gameplay Options", 22, DebugOption::Kind::Action},
+    };
+    const std::vector<const DebugOption*> listed = DebugPanel::Listed();
+    ASSERT_GE(listed.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].Name);
+        EXPECT_EQ(listed[i]->Name, expected[i].Name);
+        EXPECT_EQ(listed[i]->Shown(), expected[i].Shown);
+        EXPECT_EQ(listed[i]->Category, expected[i].Category);
+        EXPECT_EQ(listed[i]->Sort, expected[i].Sort);
+        EXPECT_EQ(listed[i]->Type, expected[i].Kind);
+        if (listed[i]->Type == DebugOption::Kind::Int) {
+            EXPECT_EQ(listed[i]->Step, 1);
+        }
+    }
+    DebugPanel::RemoveContainer(id);
+    EXPECT_TRUE(DebugPanel::Listed().empty());
+}
+
+TEST(DebugOptionsMoney, PlainUpToOneHundredThousandThenFiveDigitsAndAPowerOfTen) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0"},          {12.4, "12"},          {99999.6, "100000"},       {100000.0, "100000"},
+        {100001.0, "10000E+1"}, {123456.0, "12346E+1"}, {999999.0, "10000E+2"}, {DebugOptions::kMaxMoney, "89885E+303"},
+    };
+    for (const auto& [money, text] : cases) EXPECT_EQ(DebugOptions::FormatMoney(money), text) << money;
+}
+
+TEST(DebugOptionsWithoutManagers, ReadsGiveZeroAndWritesDoNothing) {
+    engine::test::TestApp app;
+    EXPECT_EQ(DebugOptions::CurrentLevel(), 0);
+    EXPECT_EQ(DebugOptions::CurrentKeys(), 0);
+    EXPECT_EQ(DebugOptions::CurrentCrystals(), 0);
+    EXPECT_EQ(DebugOptions::CurrentMoney(), "0");
+    DebugOptions::SetCurrentLevel(5);
+    DebugOptions::SetCurrentMoney("12");
+    DebugOptions::SetCurrentCrystals(3);
+    DebugOptions::UpgradeAllOpenCitiesToMax();
+    EXPECT_EQ(DebugOptions::CurrentLevel(), 0);
+}
+
+// The real game with the development panel on, and the player's hand on it.
+class DebugPanelPlay : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        DebugPanel::Reset();
+        auto dev = std::make_shared<DevConfig>(*Options.Dev);
+        dev->EnableDevPanel = true;
+        Options.Dev = dev;
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        DebugPanel::Reset();
+        engine::Application::ClearQuitRequest();
+    }
+
+    bool PlayWithPanel() {
+        if (!Play() || !DebugPanel::IsStarted()) return false;
+        App.Step();
+        Click(Center("DEV"));
+        App.Step();
+        return DebugPanel::IsOpen() && DebugPanel::ItemRect("CurrentMoney").width > 0.0f;
+    }
+    static engine::Vector2 Center(const std::string& item) {
+        const engine::Rect r = DebugPanel::ItemRect(item);
+        return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+    }
+    // Typing into a field: a tap selects its text, the keys replace it, Enter applies it.
+    void Type(const std::string& item, const std::string& text) {
+        Click(Center(item));
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text.c_str(), sizeof(event.text.text) - 1);
+        SDL_PushEvent(&event);
+        App.Step();
+        SDL_Event enter{};
+        enter.type = SDL_KEYDOWN;
+        enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        SDL_PushEvent(&enter);
+        App.Step();
+        App.Step();
+    }
+};
+
+TEST_F(DebugPanelPlay, TheMoneyFieldTakesTypedAmountsAndRejectsNegativeAndText) {
+    ASSERT_TRUE(PlayWithPanel());
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/debug-panel.png"));
+    // Drawn over the game: the panel's navy body where the map was.
+    const engine::Rect window = DebugPanel::WindowRect();
+    ASSERT_GT(window.width, 400.0f);
+    const engine::Color32 body = Device.ReadPixel(static_cast<int>(window.x + window.width - 12.0f),
+                                                  static_cast<int>(engine::Screen::DeviceY(window.y + 12.0f)));
+    EXPECT_LT(body.r, 60);
+    EXPECT_LT(body.g, 70);
+
+    const std::pair<const char*, double> cases[] = {{"250000", 250000.0}, {"-5", 0.0}, {"lots", 0.0}, {"100000", 100000.0}};
+    for (const auto& [typed, money] : cases) {
+        SCOPED_TRACE(typed);
+        Type("CurrentMoney", typed);
+        EXPECT_DOUBLE_EQ(Money(), money);
+    }
+    EXPECT_EQ(DebugOptions::CurrentMoney(), "100000");
+    Type("CurrentMoney", "100001");
+    EXPECT_EQ(DebugOptions::CurrentMoney(), "10000E+1");
+    // The economy's mirror takes the record's value over on the next frame.
+    App.Step();
+    EXPECT_DOUBLE_EQ(Meta->CCMoneyRx.Value(), 100001.0);
+}
+
+TEST_F(DebugPanelPlay, StepButtonsAndActionsChangeTheGame) {
+    ASSERT_TRUE(PlayWithPanel());
+    const int level = Data->CCData->Level;
+    Click(Center("CurrentLevel/+"));
+    EXPECT_EQ(Data->CCData->Level, level + 1);
+    Click(Center("CurrentKeys/+"));
+    Click(Center("CurrentKeys/+"));
+    Click(Center("CurrentKeys/-"));
+    EXPECT_EQ(Data->CCData->Keys, 1);
+    Type("CurrentCrystals", "40");
+    EXPECT_EQ(Data->Crystals.Value(), 40);
+
+    Click(Center("Give infinite money"));
+    EXPECT_EQ(Data->CCData->Keys, 99);
+    EXPECT_DOUBLE_EQ(Data->CCData->Money, DebugOptions::kMaxMoney);
+
+    Click(Center("Show continent button"));
+    EXPECT_EQ(Data->TotalLevelsGained.Value(), 999);
+
+    std::vector<std::pair<CCity*, int>> before;
+    for (CCity* city : engine::FindObjectsOfType<CCity>()) before.emplace_back(city, city->Grade.Value());
+    ASSERT_FALSE(before.empty());
+    Click(Center("Upgrade All Opened Cities To Max"));
+    for (const auto& [city, grade] : before) EXPECT_EQ(city->Grade.Value(), grade > 0 ? 3 : 0);
+}
+
+TEST_F(DebugPanelPlay, APressOnThePanelNeverReachesTheMapUnderIt) {
+    ASSERT_TRUE(PlayWithPanel());
+    const engine::Vector3 cameraBefore = Camera()->MainCamera()->GetTransform()->GetPosition();
+    const engine::Rect window = DebugPanel::WindowRect();
+    const engine::Vector2 a{window.x + window.width * 0.8f, window.y + window.height * 0.3f};
+    MouseDrag({a, a + engine::Vector2{-150.0f, 0.0f}, a + engine::Vector2{-300.0f, 0.0f}});
+    App.StepFor(0.5);
+    const engine::Vector3 cameraAfter = Camera()->MainCamera()->GetTransform()->GetPosition();
+    EXPECT_FLOAT_EQ(cameraAfter.x, cameraBefore.x);
+    // Closed, the same drag pans the map again.
+    Click(Center("DEV"));
+    ASSERT_FALSE(DebugPanel::IsOpen());
+    MouseDrag({a, a + engine::Vector2{-150.0f, 0.0f}, a + engine::Vector2{-300.0f, 0.0f}});
+    App.StepFor(0.5);
+    EXPECT_NE(Camera()->MainCamera()->GetTransform()->GetPosition().x, cameraBefore.x);
+}
+
+TEST_F(DebugPanelPlay, ResetDeletesEveryStoredValueAndTheQuitSavesNothingBack) {
+    ASSERT_TRUE(PlayWithPanel());
+    Data->SaveContinentData();
+    Data->SaveDataNow();
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(MData::ContinentKey(0)));
+    Click(Center("Reset player data (need to restart app after)"));
+    App.Step();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    Data->CCData->Money = 777.0;
+    Data->Crystals.SetValue(12);
+    Data->OnApplicationQuit(); // what the host runs on the way out
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(MData::ContinentKey(0)));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Crystals"));
+    // Only the store was emptied: the rest of the data folder is as it was.
+    EXPECT_TRUE(std::filesystem::exists(App.DataFolder()));
+}
+
+TEST_F(DebugPanelPlay, WithoutTheDevelopmentSwitchNoPanelIsDrawn) {
+    auto dev = std::make_shared<DevConfig>(*Options.Dev);
+    dev->EnableDevPanel = false;
+    Options.Dev = dev;
+    ASSERT_TRUE(Play());
+    App.StepFrames(3);
+    EXPECT_FALSE(DebugPanel::IsStarted());
+    EXPECT_EQ(DebugPanel::ItemRect("DEV").width, 0.0f);
+}
+
+} // namespace
+} // namespace game::test
