@@ -67,7 +67,9 @@
 #include "game/world/MMeta.h"
 #include "game/world/MRoadBuilder.h"
 #include "game/progression/MNotifications.h"
+#include "game/progression/MNoConnectionBlock.h"
 #include "game/services/DebugOptions.h"
+#include "game/app/StandInSwitches.h"
 
 #include <utility>
 
@@ -241,6 +243,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MNotifications", managers)
         ->AddComponent<MNotifications>()
         ->SetUp(ConfigAssets::Load<NotificationsConfig>("NotificationsConfig"), true);
+    engine::GameObject::Create("MNoConnectionBlock", managers)->AddComponent<MNoConnectionBlock>();
     BuildLightWorld(managers);
 
     // The map systems start with the managers and wait for the ones they need.
@@ -263,7 +266,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
     // The developer options; the panel shows them only when the development configuration says so.
-    engine::GameObject::Create("DebugOptions", &scene)->AddComponent<DebugOptions>();
+    engine::GameObject* debugOptions = engine::GameObject::Create("DebugOptions", &scene);
+    debugOptions->AddComponent<DebugOptions>();
+    debugOptions->AddComponent<StandInSwitches>();
     MCamera::SceneValues cameraValues;
     cameraValues.InputCatcher = BuildInputCatcher(scene);
     cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();

@@ -4,6 +4,8 @@
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
+#include "game/screens/UIPConnectionProblemBlock.h"
+#include "game/screens/UIPNoConnectionBlock.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
@@ -26,6 +28,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPNoConnectionBlock::MakeTemplate());
+    library.Add(UIPConnectionProblemBlock::MakeTemplate());
 }
 
 } // namespace game

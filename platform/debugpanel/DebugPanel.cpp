@@ -249,7 +249,8 @@ void DebugPanel::Start() {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     MapKeys(io);
-    const float scale = std::max(1.0f, engine::Screen::Dpi() / kBaselineDpi);
+    // A little under the screen's density: every option fits the panel on a phone without scrolling.
+    const float scale = std::max(1.0f, 0.8f * engine::Screen::Dpi() / kBaselineDpi);
     StyleColours();
     ImGui::GetStyle().ScaleAllSizes(scale);
     BuildFont(io, scale);
@@ -300,8 +301,8 @@ void DebugPanel::Draw(DrawContext& context) {
 
     const float width = io.DisplaySize.x, height = io.DisplaySize.y;
     const ImGuiStyle& style = ImGui::GetStyle();
-    // The switch sits on the left edge, below the open panel and above the bottom buttons.
-    ImGui::SetNextWindowPos(ImVec2(0.0f, height * 0.70f));
+    // The switch sits on the left edge, below the open panel and above the banner strip.
+    ImGui::SetNextWindowPos(ImVec2(0.0f, height * 0.87f));
     ImGui::SetNextWindowBgAlpha(0.0f);
     ImGui::Begin("##DevToggle", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
@@ -315,7 +316,7 @@ void DebugPanel::Draw(DrawContext& context) {
     if (_open) {
         const float margin = style.WindowPadding.x;
         ImGui::SetNextWindowPos(ImVec2(margin, margin * 6.0f));
-        ImGui::SetNextWindowSize(ImVec2(width - 2.0f * margin, height * 0.62f));
+        ImGui::SetNextWindowSize(ImVec2(width - 2.0f * margin, height * 0.80f));
         bool open = true;
         if (ImGui::Begin("Debug options", &open, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                                                      ImGuiWindowFlags_NoSavedSettings)) {

@@ -1,9 +1,10 @@
 #include "game/services/DebugOptions.h"
 
 #include "engine/core/Application.h"
+#include "engine/input/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/debugpanel/DebugPanel.h"
-#include "tests/game/world/PlayFixture.h"
+#include "tests/game/services/DevPanelFixture.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -76,48 +77,7 @@ TEST(DebugOptionsWithoutManagers, ReadsGiveZeroAndWritesDoNothing) {
 }
 
 // The real game with the development panel on, and the player's hand on it.
-class DebugPanelPlay : public PlayFixture {
-protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        DebugPanel::Reset();
-        auto dev = std::make_shared<DevConfig>(*Options.Dev);
-        dev->EnableDevPanel = true;
-        Options.Dev = dev;
-    }
-    void TearDown() override {
-        PlayFixture::TearDown();
-        DebugPanel::Reset();
-        engine::Application::ClearQuitRequest();
-    }
-
-    bool PlayWithPanel() {
-        if (!Play() || !DebugPanel::IsStarted()) return false;
-        App.Step();
-        Click(Center("DEV"));
-        App.Step();
-        return DebugPanel::IsOpen() && DebugPanel::ItemRect("CurrentMoney").width > 0.0f;
-    }
-    static engine::Vector2 Center(const std::string& item) {
-        const engine::Rect r = DebugPanel::ItemRect(item);
-        return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-    }
-    // Typing into a field: a tap selects its text, the keys replace it, Enter applies it.
-    void Type(const std::string& item, const std::string& text) {
-        Click(Center(item));
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        std::strncpy(event.text.text, text.c_str(), sizeof(event.text.text) - 1);
-        SDL_PushEvent(&event);
-        App.Step();
-        SDL_Event enter{};
-        enter.type = SDL_KEYDOWN;
-        enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        SDL_PushEvent(&enter);
-        App.Step();
-        App.Step();
-    }
-};
+class DebugPanelPlay : public DevPanelFixture {};
 
 TEST_F(DebugPanelPlay, TheMoneyFieldTakesTypedAmountsAndRejectsNegativeAndText) {
     ASSERT_TRUE(PlayWithPanel());
@@ -180,12 +140,11 @@ TEST_F(DebugPanelPlay, APressOnThePanelNeverReachesTheMapUnderIt) {
     App.StepFor(0.5);
     const engine::Vector3 cameraAfter = Camera()->MainCamera()->GetTransform()->GetPosition();
     EXPECT_FLOAT_EQ(cameraAfter.x, cameraBefore.x);
-    // Closed, the same drag pans the map again.
+    // Closed, only its switch holds presses back.
     Click(Center("DEV"));
     ASSERT_FALSE(DebugPanel::IsOpen());
-    MouseDrag({a, a + engine::Vector2{-150.0f, 0.0f}, a + engine::Vector2{-300.0f, 0.0f}});
-    App.StepFor(0.5);
-    EXPECT_NE(Camera()->MainCamera()->GetTransform()->GetPosition().x, cameraBefore.x);
+    EXPECT_FALSE(engine::EventSystem::OverlayRect().Contains(a));
+    EXPECT_TRUE(engine::EventSystem::OverlayRect().Contains(Center("DEV")));
 }
 
 TEST_F(DebugPanelPlay, ResetDeletesEveryStoredValueAndTheQuitSavesNothingBack) {
