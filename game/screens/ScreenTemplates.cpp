@@ -7,6 +7,7 @@
 #include "game/screens/UIPConnectionProblemBlock.h"
 #include "game/screens/UIPNoConnectionBlock.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -30,6 +31,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPNoConnectionBlock::MakeTemplate());
     library.Add(UIPConnectionProblemBlock::MakeTemplate());
+    library.Add(UIPFlyingItems::MakeTemplate());
 }
 
 } // namespace game

@@ -15,7 +15,11 @@
 #include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/AppAnalytics.h"
+#include "platform/analytics/Attribution.h"
+#include "platform/analytics/GameAnalytics.h"
+#include "platform/analytics/ProductAnalytics.h"
 #include "platform/consent/ConsentModule.h"
 #include "platform/notifications/NotificationService.h"
 #include "tests/support/TestApp.h"
@@ -42,6 +46,10 @@ protected:
         platform::AdMediationSdk::ResetInitialisation();
         platform::AppAnalytics::Reset();
         platform::NotificationService::ResetRunState();
+        platform::ProductAnalytics::Reset();
+        platform::Attribution::Reset();
+        platform::GameAnalytics::Reset();
+        platform::AnalyticsFile::Close();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);
