@@ -70,6 +70,7 @@
 #include "game/world/MRoadBuilder.h"
 #include "game/progression/MNotifications.h"
 #include "game/progression/MNoConnectionBlock.h"
+#include "game/progression/SRateUsShow.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
 
@@ -267,6 +268,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
+    systems->AddComponent<SRateUsShow>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

@@ -6,6 +6,7 @@
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPConnectionProblemBlock.h"
 #include "game/screens/UIPNoConnectionBlock.h"
+#include "game/screens/UIPRateUsPopup.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
@@ -31,6 +32,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPNoConnectionBlock::MakeTemplate());
     library.Add(UIPConnectionProblemBlock::MakeTemplate());
+    library.Add(UIPRateUsPopup::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
 }
 
