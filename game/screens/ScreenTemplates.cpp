@@ -7,6 +7,8 @@
 #include "game/screens/UIPConnectionProblemBlock.h"
 #include "game/screens/UIPNoConnectionBlock.h"
 #include "game/screens/UIPRateUsPopup.h"
+#include "game/screens/UIPSettingsButton.h"
+#include "game/screens/UIPSettingsPopUp.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
@@ -33,6 +35,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPNoConnectionBlock::MakeTemplate());
     library.Add(UIPConnectionProblemBlock::MakeTemplate());
     library.Add(UIPRateUsPopup::MakeTemplate());
+    library.Add(UIPSettingsButton::MakeTemplate());
+    library.Add(UIPSettingsPopUp::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
 }
 

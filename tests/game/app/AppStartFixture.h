@@ -21,6 +21,7 @@
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/analytics/ProductAnalytics.h"
 #include "platform/consent/ConsentModule.h"
+#include "platform/consent/ConsentSettingsEntries.h"
 #include "platform/notifications/NotificationService.h"
 #include "tests/support/TestApp.h"
 
@@ -46,6 +47,7 @@ protected:
         platform::AdMediationSdk::ResetInitialisation();
         platform::AppAnalytics::Reset();
         platform::NotificationService::ResetRunState();
+        platform::ConsentSettingsEntries::ResetRunState();
         platform::ProductAnalytics::Reset();
         platform::Attribution::Reset();
         platform::GameAnalytics::Reset();
