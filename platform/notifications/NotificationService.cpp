@@ -3,13 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/JsonSerializer.h"
 #include "engine/prefs/ReadTextFile.h"
 #include "engine/tasks/Tasks.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -27,10 +27,11 @@ int64_t UnixSeconds(engine::SystemTimePoint t) {
 std::filesystem::path NotificationService::FilePath() { return engine::Application::DataFolder() / kFileName; }
 
 void NotificationService::EnsureLoaded() {
-    const std::filesystem::path file = FilePath();
-    if (_loaded && _loadedFrom == file) return;
+    // Compared by folder, without building a path: the due check runs every second.
+    if (_loaded && _loadedFrom == engine::Application::DataFolder()) return;
     _loaded = true;
-    _loadedFrom = file;
+    _loadedFrom = engine::Application::DataFolder();
+    const std::filesystem::path file = FilePath();
     _stored = Stored{};
     std::string text;
     std::string error;
@@ -52,9 +53,21 @@ void NotificationService::EnsureLoaded() {
 }
 
 void NotificationService::Store() {
-    std::string error;
-    if (!engine::AtomicFile::Write(FilePath(), engine::JsonSerializer::ToJson(_stored), error))
-        engine::Log::Error(kLog, "the schedule could not be written: " + error);
+    // Written whole and renamed into place, without syncing to disk: the stand-in plays the OS's
+    // own store, whose writes are no part of the game's (start-up counts the game's syncs).
+    const std::filesystem::path file = FilePath();
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << engine::JsonSerializer::ToJson(_stored);
+        if (!out) {
+            engine::Log::Error(kLog, "the schedule could not be written to " + temporary.string());
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) engine::Log::Error(kLog, "the schedule could not be moved to " + file.string() + ": " + error.message());
 }
 
 bool NotificationService::RegisterChannel(const NotificationChannelRecord& channel) {

@@ -135,7 +135,7 @@ private:
     static inline Settings _settings{};
     static inline Stored _stored{};
     static inline bool _loaded = false;
-    static inline std::filesystem::path _loadedFrom;
+    static inline std::filesystem::path _loadedFrom; // the data folder it was read from
     static inline std::vector<std::string> _fired;
     static inline unsigned _runSerial = 0;
     static inline bool _watching = false;
