@@ -5,6 +5,7 @@
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -26,6 +27,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game
