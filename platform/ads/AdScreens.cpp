@@ -112,7 +112,7 @@ engine::GameObject* AdScreens::BuildBanner(int position, float heightPixels, std
     Fill(badge, kAccent, side * 0.2f);
     Label(badge, "AD", static_cast<int>(side * 0.42f), kLight, true);
     Label(Rect(strip->GetGameObject(), "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, {side * 0.7f, 0.0f}, {-side * 1.8f, 0.0f}),
-          std::string("Banner advertisement · ") + std::string(network), static_cast<int>(heightPixels * 0.36f), kBannerText, false);
+          std::string("Banner advertisement · ") + std::string(network), static_cast<int>(heightPixels * 0.26f), kBannerText, false);
     return root;
 }
 
