@@ -19,6 +19,7 @@
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/MCashShop.h"
 #include "game/progression/MDailyReward.h"
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
@@ -242,6 +243,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
+    engine::GameObject::Create("MCashShop", managers)->AddComponent<MCashShop>();
     BuildLightWorld(managers);
 
     // The map systems start with the managers and wait for the ones they need.

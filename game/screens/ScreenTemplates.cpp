@@ -5,6 +5,7 @@
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
@@ -28,6 +29,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
 }
 
 } // namespace game
