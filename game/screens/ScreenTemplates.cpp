@@ -6,6 +6,8 @@
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPCashShop.h"
+#include "game/screens/UIPCashShopSuccess.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
@@ -30,6 +32,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPCashShop::MakeTemplate());
+    library.Add(UIPCashShopSuccess::MakeTemplate());
 }
 
 } // namespace game
