@@ -19,6 +19,7 @@
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/MCashShop.h"
 #include "game/progression/MDailyReward.h"
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
@@ -46,6 +47,8 @@
 #include "game/progression/MGiftFxSpawn.h"
 #include "game/progression/MMissions.h"
 #include "game/screens/ScreenTemplates.h"
+#include "game/services/AppMetricaActivator.h"
+#include "game/services/AppsFlyerObject.h"
 #include "game/services/MAnalytics.h"
 #include "game/world/ESCarSpawn.h"
 #include "game/world/ESCityClick.h"
@@ -230,13 +233,19 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
-    engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    auto* analytics = engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    analytics->LogEnabledSetting = true;
+    engine::GameObject* appsFlyer = engine::GameObject::Create("AppsFlyer", &scene);
+    appsFlyer->SetActive(false);
+    appsFlyer->AddComponent<AppsFlyerObject>();
+    analytics->AppsFlyerGO = appsFlyer;
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
     auto* meta = engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
+    engine::GameObject::Create("MCashShop", managers)->AddComponent<MCashShop>();
     BuildLightWorld(managers);
 
     // The map systems start with the managers and wait for the ones they need.
@@ -280,6 +289,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 }
 
 void MainSceneBuilder::RegisterScenes(const MainSceneOptions& options) {
+    // Product analytics is activated before the first scene loads.
+    AppMetricaActivator::Activate();
     engine::SceneManager::RegisterScene(AppLoader::LOADING_SCENE, [](engine::Scene& scene) { LoadingScreen::Build(scene); });
     engine::SceneManager::RegisterScene(AppLoader::MAIN_SCENE, [options](engine::Scene& scene) { Build(scene, options); });
 }

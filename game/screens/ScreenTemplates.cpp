@@ -6,6 +6,10 @@
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPGdrp.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPCashShop.h"
+#include "game/screens/UIPCashShopSuccess.h"
+#include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -28,6 +32,10 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPGdrp::MakeTemplate());
+    library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPCashShop::MakeTemplate());
+    library.Add(UIPCashShopSuccess::MakeTemplate());
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/config/MConfig.h"
 #include "game/save/MData.h"
 #include "game/screens/ScreenLayout.h"
+#include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/world/MMeta.h"
 
@@ -15,7 +16,9 @@ tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);
-        root.AddComponent<UIWGameplay>()->AddAccompanyingPanel<UIPInGameTopPanel>();
+        auto* window = root.AddComponent<UIWGameplay>();
+        window->AddAccompanyingPanel<UIPInGameTopPanel>();
+        window->AddAccompanyingPanel<UIPDailyRewardsButton>();
     };
     return result;
 }

@@ -208,6 +208,7 @@ engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit
     }
     AdScreens::FullScreenAd view = AdScreens::BuildFullScreenAd(kind.Name, _settings.NetworkName);
     _fullScreenView = view.Root;
+    ++_shownCount;
     engine::Handle<engine::Text> countdown(view.Countdown);
     const AdInfo info = Info(unit, kind.Format);
     AdsLog::Callback(prefix + "AdDisplayedEvent", {{"unit", unit}, {"network", info.NetworkName}});
@@ -344,6 +345,7 @@ void AdMediationSdk::ResetInitialisation() {
     _initializing = false;
     _hasUserConsent = false;
     _isAgeRestrictedUser = false;
+    _shownCount = 0;
     _interstitialUnits.clear();
     _rewardedUnits.clear();
     _bannerUnit.clear();

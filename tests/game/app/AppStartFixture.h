@@ -15,7 +15,11 @@
 #include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/AppAnalytics.h"
+#include "platform/analytics/Attribution.h"
+#include "platform/analytics/GameAnalytics.h"
+#include "platform/analytics/ProductAnalytics.h"
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
 
@@ -45,6 +49,10 @@ protected:
         platform::AdMediationSdk::LoadSettingsOnce(ConfigAssets::ConfigFolder() / "AdMediation.json");
         platform::AdMediationSdk::Config().ShowGdpr = false;
         platform::AppAnalytics::Reset();
+        platform::ProductAnalytics::Reset();
+        platform::Attribution::Reset();
+        platform::GameAnalytics::Reset();
+        platform::AnalyticsFile::Close();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);

@@ -6,6 +6,7 @@
 #include "framework/modules/DateTime.h"
 #include "game/config/DevConfig.h"
 #include "game/services/MAnalytics.h"
+#include "tests/game/app/AnalyticsLines.h"
 #include "tests/game/services/AdsFixture.h"
 
 #include <functional>
@@ -344,11 +345,11 @@ TEST_F(AdsManager, TheBannerComesUpOnceTheSdkIsReadyAndIsReportedOnce) {
     Ads->SetBannerIsActive(true);
     Ads->SetBannerIsActive(false);
     Ads->SetBannerIsActive(true);
+    App.StepFrames(2);
     size_t reports = 0;
-    for (const AnalyticsEvent& event : tessmark::Managers::Resolve<MAnalytics>()->SentEvents())
-        if (event.Name == "video_ads_watch") ++reports;
-    EXPECT_LE(reports, 1u);
-    EXPECT_TRUE(App.HasLog("ad watch: type=banner placement=\"game_start\" result=watched"));
+    for (const auto& line : AnalyticsLines("video_ads_watch"))
+        if (line.at("params").dump().find("banner") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1u) << "the banner is reported the first time it is up only";
 }
 
 TEST_F(AdsManager, AFailedBannerLoadIsAskedForAgainEveryFiveSeconds) {
