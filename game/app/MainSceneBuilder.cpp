@@ -19,6 +19,7 @@
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/MCashShop.h"
 #include "game/progression/MDailyReward.h"
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
@@ -230,8 +231,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
-    engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
-    engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
+    // The ads manager and its mediation wrapper share one object: MAds finds the wrapper there.
+    engine::GameObject* ads = engine::GameObject::Create("MAds", managers);
+    ads->AddComponent<MAds>();
+    ads->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
@@ -247,6 +250,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
+    engine::GameObject::Create("MCashShop", managers)->AddComponent<MCashShop>();
     // The debug delays apply only while the development panel is enabled.
     engine::GameObject::Create("MNotifications", managers)
         ->AddComponent<MNotifications>()

@@ -19,17 +19,19 @@ namespace game {
 
 engine::Task<void> SRateUsShow::OnSystemEnable() {
     engine::Handle<SRateUsShow> self(this);
-    co_await tessmark::Managers::ResolveAsync<MAds>();
+    MAds* ads = co_await tessmark::Managers::ResolveAsync<MAds>();
     MData* data = co_await tessmark::Managers::ResolveAsync<MData>();
     tessmark::MNetwork* network = co_await tessmark::Managers::ResolveAsync<tessmark::MNetwork>();
     MGameMode* mode = co_await tessmark::Managers::ResolveAsync<MGameMode>();
     UIPRateUsPopup* popup = co_await tessmark::UIM::ResolveUIEntityAsync<UIPRateUsPopup>(30.0f);
-    if (!self || data == nullptr || network == nullptr || mode == nullptr || popup == nullptr) co_return;
+    if (!self || ads == nullptr || data == nullptr || network == nullptr || mode == nullptr || popup == nullptr) co_return;
+    _mAds = ads;
     _mData = data;
     _mNetwork = network;
     _mGameMode = mode;
     _uipRateUs = popup;
     _currentStatus = data->RateUsStatus.Value();
+    _adsDisableId = ads->GetInterstitialTemporaryDisableId();
     tessmark::TaskExtension::RunParallel(DelayedInit());
 }
 
@@ -79,8 +81,10 @@ engine::Task<void> SRateUsShow::ActivateRateUsSequence() {
     co_await engine::Tasks::WaitUntil(
         [this] { return _mNetwork && _mNetwork->Status.Value() == tessmark::MNetwork::InternetStatus::Reachable; }, token);
     _phase = Phase::HoldingAds;
+    if (_mAds) _mAds->TemporaryDisableAdsWithId(_adsDisableId);
     co_await engine::Tasks::Delay(_disableAdsForSecondsBeforeShow, engine::DelayType::Scaled, token);
     if (RatedMeanwhile() || !_uipRateUs) {
+        if (_mAds) _mAds->ResumeAdsForId(_adsDisableId);
         _phase = Phase::Done;
         co_return;
     }
@@ -90,6 +94,7 @@ engine::Task<void> SRateUsShow::ActivateRateUsSequence() {
     co_await engine::Tasks::WaitUntil([this] { return !_uipRateUs || _uipRateUs->IsOpen.Value(); }, token);
     co_await engine::Tasks::WaitUntil([this] { return !_uipRateUs || !_uipRateUs->IsOpen.Value(); }, token);
     co_await engine::Tasks::Delay(_enableAdsAfterClosingInSeconds, engine::DelayType::Scaled, token);
+    if (_mAds) _mAds->ResumeAdsForId(_adsDisableId);
     _phase = Phase::Done;
 }
 

@@ -14,6 +14,7 @@ class MNetwork;
 
 namespace game {
 
+class MAds;
 class MData;
 class MGameMode;
 class UIPRateUsPopup;
@@ -30,6 +31,7 @@ public:
     // Where the schedule stands (tests read it).
     enum class Phase { Waiting, Idle, Armed, WaitingForNetwork, HoldingAds, Shown, Done };
     Phase CurrentPhase() const { return _phase; }
+    int AdsDisableId() const { return _adsDisableId; }
 
 protected:
     engine::Task<void> OnSystemEnable() override;
@@ -41,6 +43,8 @@ private:
     bool RatedMeanwhile() const;
 
     int _currentStatus = 0;
+    engine::Handle<MAds> _mAds;
+    int _adsDisableId = 0;
     engine::Handle<MData> _mData;
     engine::Handle<tessmark::MNetwork> _mNetwork;
     engine::Handle<MGameMode> _mGameMode;

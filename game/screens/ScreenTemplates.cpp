@@ -10,6 +10,10 @@
 #include "game/screens/UIPSettingsButton.h"
 #include "game/screens/UIPSettingsPopUp.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPGdrp.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPCashShop.h"
+#include "game/screens/UIPCashShopSuccess.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
@@ -32,12 +36,16 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
     library.Add(UIPNoConnectionBlock::MakeTemplate());
     library.Add(UIPConnectionProblemBlock::MakeTemplate());
     library.Add(UIPRateUsPopup::MakeTemplate());
     library.Add(UIPSettingsButton::MakeTemplate());
     library.Add(UIPSettingsPopUp::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPCashShop::MakeTemplate());
+    library.Add(UIPCashShopSuccess::MakeTemplate());
 }
 
 } // namespace game

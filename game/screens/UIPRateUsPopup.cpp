@@ -18,6 +18,7 @@
 #include "game/screens/ScreenLayout.h"
 #include "game/screens/ScreenPalette.h"
 #include "game/screens/UIEStar.h"
+#include "game/services/MAds.h"
 #include "game/services/MAnalytics.h"
 #include "platform/localization/Localization.h"
 
@@ -111,12 +112,16 @@ engine::Task<void> UIPRateUsPopup::OnCreation() {
     OpenedFromManager = false;
     MData* data = co_await tessmark::Managers::ResolveAsync<MData>();
     MConfig* config = co_await tessmark::Managers::ResolveAsync<MConfig>();
+    MAds* ads = co_await tessmark::Managers::ResolveAsync<MAds>();
     if (!self) co_return;
     _mData = data;
     _mConfig = config;
+    _mAds = ads;
+    if (ads != nullptr) _adsDisableId = ads->GetInterstitialTemporaryDisableId();
 }
 
 void UIPRateUsPopup::OnShowBegin() {
+    if (_mAds) _mAds->TemporaryDisableAdsWithId(_adsDisableId);
     _rateButtonCG->Alpha = DISABLED_RATE_ALPHA;
     _tooltipGO->SetActive(false);
     _rated = 0;
@@ -141,6 +146,7 @@ void UIPRateUsPopup::OnShowEnd() {
 }
 
 void UIPRateUsPopup::OnHideEnd() {
+    if (_mAds) _mAds->ResumeAdsForId(_adsDisableId);
     for (UIEStar* star : _rateStars) star->OnHide();
     OpenedFromManager = false;
 }

@@ -4,7 +4,8 @@
 // half transparent until a star is chosen, and pressing it then only shows a hint. Five stars store
 // Rated5 and open the game's page in the app store (UrlsConfig.RateUsUrl with "?id=" + AppId, through
 // the URL opener); fewer store RatedLessThan5. Closing stores Closed, the time and one more close
-// only when the schedule opened it. Results go to analytics when it is there.
+// only when the schedule opened it. Results go to analytics when it is there. Interstitials are
+// held back from its show to the end of its hide.
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIPopUpPanel.h"
@@ -20,6 +21,7 @@ class GameObject;
 
 namespace game {
 
+class MAds;
 class MConfig;
 class MData;
 class UIEStar;
@@ -49,6 +51,9 @@ protected:
     void OnShowEnd() override;
     void OnHideEnd() override;
 
+public:
+    int AdsDisableId() const { return _adsDisableId; }
+
 private:
     void OnStar(int index);
     void OnRate();
@@ -65,6 +70,8 @@ private:
     int _rated = 0;
     engine::Handle<MData> _mData;
     engine::Handle<MConfig> _mConfig;
+    engine::Handle<MAds> _mAds;
+    int _adsDisableId = 0;
 };
 
 } // namespace game

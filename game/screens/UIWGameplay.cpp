@@ -5,6 +5,7 @@
 #include "game/config/MConfig.h"
 #include "game/save/MData.h"
 #include "game/screens/ScreenLayout.h"
+#include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPSettingsButton.h"
 #include "game/world/MMeta.h"
@@ -18,6 +19,7 @@ tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
         ScreenLayout::EntityRoot(root);
         auto* window = root.AddComponent<UIWGameplay>();
         window->AddAccompanyingPanel<UIPInGameTopPanel>();
+        window->AddAccompanyingPanel<UIPDailyRewardsButton>();
         window->AddAccompanyingPanel<UIPSettingsButton>();
     };
     return result;

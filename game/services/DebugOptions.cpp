@@ -7,6 +7,8 @@
 #include "game/config/MConfig.h"
 #include "game/map/CCity.h"
 #include "game/save/MData.h"
+#include "game/services/MAds.h"
+#include "platform/ads/AdMediationSdk.h"
 
 #include <charconv>
 #include <cmath>
@@ -73,6 +75,15 @@ void DebugOptions::OnDestroy() {
 std::vector<platform::DebugOption> DebugOptions::Options() {
     std::vector<platform::DebugOption> options;
     options.push_back(Action("ResetPlayerData", "Reset player data (need to restart app after)", "App Options", -1, &ResetPlayerData));
+    platform::DebugOption ads;
+    ads.Type = platform::DebugOption::Kind::Bool;
+    ads.Name = "AdsEnabled";
+    ads.Label = "Ads enabled";
+    ads.Category = "App Options";
+    ads.Sort = 0;
+    ads.GetBool = &AdsEnabled;
+    ads.SetBool = &SetAdsEnabled;
+    options.push_back(std::move(ads));
     options.push_back(IntProperty("CurrentLevel", 11, &CurrentLevel, &SetCurrentLevel));
     options.push_back(IntProperty("CurrentKeys", 11, &CurrentKeys, &SetCurrentKeys));
     platform::DebugOption money;
@@ -87,8 +98,25 @@ std::vector<platform::DebugOption> DebugOptions::Options() {
     options.push_back(Action("SetMaxMoney", "Give infinite money", "Gameplay Options", 21, &SetMaxMoney));
     options.push_back(Action("UpgradeAllOpenCitiesToMax", "Upgrade All Opened Cities To Max", "Gameplay Options", 22, &UpgradeAllOpenCitiesToMax));
     options.push_back(Action("ShowContinentButton", "Show continent button", "Gameplay Options", 22, &ShowContinentButton));
+    options.push_back(Action("ShowMediationDebugger", "Show mediation debugger", "", 50, &ShowMediationDebugger));
     return options;
 }
+
+bool DebugOptions::AdsEnabled() {
+    const MAds* ads = tessmark::Managers::Resolve<MAds>();
+    return ads != nullptr && ads->AdsEnabled();
+}
+
+void DebugOptions::SetAdsEnabled(bool enabled) {
+    MAds* ads = tessmark::Managers::Resolve<MAds>();
+    if (ads == nullptr) return;
+    if (enabled)
+        ads->EnableAds(); // stays off after no-ads or under the development switch
+    else
+        ads->DisableAds();
+}
+
+void DebugOptions::ShowMediationDebugger() { platform::AdMediationSdk::ShowMediationDebugger(); }
 
 int DebugOptions::CurrentLevel() {
     const ContinentSaveData* record = Record();

@@ -1,5 +1,6 @@
 #pragma once
-// The developer options the debug panel lists: a reset of every stored value, editors for the
+// The developer options the debug panel lists: a reset of every stored value, the ads switch and the
+// mediation debugger, editors for the
 // current continent's level, keys and money and for the crystals, and shortcuts that give money,
 // upgrade the open cities and reveal the continents button. One object of the main scene holds
 // them; it registers them with the panel at creation, and starts the panel when the development
@@ -31,6 +32,9 @@ public:
     // The options as the panel gets them (tests read labels, categories, sorts and steps).
     static std::vector<platform::DebugOption> Options();
 
+    static bool AdsEnabled();
+    static void SetAdsEnabled(bool enabled);
+    static void ShowMediationDebugger();
     static int CurrentLevel();
     static void SetCurrentLevel(int level);
     static int CurrentKeys();

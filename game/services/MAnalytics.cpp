@@ -23,6 +23,7 @@ const char* CashShopTabName(CashShopTabs tab) {
     case CashShopTabs::Crystals: return "Crystals";
     case CashShopTabs::Money: return "Money";
     case CashShopTabs::Skins: return "Skins";
+    case CashShopTabs::LastOpened: return "LastOpened";
     }
     return "";
 }

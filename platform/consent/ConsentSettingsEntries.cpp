@@ -26,14 +26,16 @@ engine::Task<void> ConsentSettingsEntries::AskAgain(unsigned serial) {
     engine::PlayerPrefs::Save();
 }
 
+bool ConsentSettingsEntries::IsCmpEntryNeeded() { return ConsentModule::Instance().IsConsentManagementEntryNeeded(); }
+
 void ConsentSettingsEntries::OpenCmpScreenFromSettings() {
     ++_cmpOpened;
     engine::Log::Info(kLog, "consent-management screen opened from the settings");
+    ConsentModule::Instance().ShowConsentManagement();
 }
 
 void ConsentSettingsEntries::ResetRunState() {
     ++_serial;
-    _settings = Settings{};
     _gdprOpened = 0;
     _cmpOpened = 0;
 }

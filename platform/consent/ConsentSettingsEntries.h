@@ -1,24 +1,16 @@
 #pragma once
-// The consent module's two entries in the game's settings, as its stand-in plays them: the GDPR
-// dialog asks the player again (AskSeconds of real time, then PlayerAnswer is stored as the new
-// answer, as ConsentModule's first flow stores it), and the consent-management screen, which only
-// exists where a consent-management platform applies (CmpEntryNeeded, off by default) and is
-// recorded when opened. Main thread only.
+// The consent module's two entries in the game's settings. The consent-management screen is the
+// module's own (ConsentModule::ShowConsentManagement, offered only where it is needed). The GDPR
+// dialog from the settings asks again the way the module's simulated player answers: after
+// AskSeconds of real time its PlayerAnswer is stored as the new answer. Main thread only.
 #include "engine/tasks/Task.h"
 
 namespace platform {
 
-struct ConsentSettingsEntriesSettings {
-    bool CmpEntryNeeded = false;
-};
-
 class ConsentSettingsEntries {
 public:
-    using Settings = ConsentSettingsEntriesSettings;
-    static Settings& Config() { return _settings; }
-
     static void OpenGdprDialogFromSettings();
-    static bool IsCmpEntryNeeded() { return _settings.CmpEntryNeeded; }
+    static bool IsCmpEntryNeeded();
     static void OpenCmpScreenFromSettings();
 
     static int GdprDialogsOpened() { return _gdprOpened; }
@@ -28,7 +20,6 @@ public:
 private:
     static engine::Task<void> AskAgain(unsigned serial);
 
-    static inline Settings _settings{};
     static inline int _gdprOpened = 0;
     static inline int _cmpOpened = 0;
     static inline unsigned _serial = 0;

@@ -54,7 +54,7 @@ TEST_F(ConnectionBlock, ALostNetworkBlocksPlayAndStopsTheClockUntilItReturns) {
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/no-connection-block.png"));
     const engine::Color32 centre = Device.ReadPixel(270, 480);
     EXPECT_GT(centre.r, 230); // the white card over the shade
-    const engine::Color32 corner = Device.ReadPixel(520, 900);
+    const engine::Color32 corner = Device.ReadPixel(520, 800); // above the ad banner
     EXPECT_LT(corner.r, 60); // the dark shade over the map
 
     // A tap on a city under the block opens nothing.

@@ -1,6 +1,8 @@
 #include "game/screens/UIPAdBannerBackground.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIM.h"
 #include "tests/game/world/PlayFixture.h"
 
@@ -24,10 +26,11 @@ TEST_F(BannerBackground, TheLaunchShowsTheStripAndBuyingNoAdsTakesItAwayInTheSam
     ASSERT_TRUE(banner->Band()->IsActiveInHierarchy());
     std::filesystem::create_directories("screenshots");
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/banner-strip.png"));
-    // The strip's navy across the bottom, the map above it.
-    const engine::Color32 strip = Device.ReadPixel(270, 950);
-    EXPECT_LT(strip.r, 60);
-    EXPECT_GT(strip.b, strip.r);
+    // Across the whole bottom edge, where the banner comes.
+    const engine::Rect strip = banner->Band()->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_FLOAT_EQ(strip.y, 0.0f);
+    EXPECT_FLOAT_EQ(strip.width, static_cast<float>(engine::Screen::Width()));
+    EXPECT_GT(strip.height, 40.0f);
 
     Data->NoAdsPurchased.SetValue(true);
     EXPECT_FALSE(banner->Band()->IsActiveSelf()); // no frame in between

@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "platform/debugpanel/DebugPanel.h"
+#include "game/services/MAds.h"
 #include "tests/game/services/DevPanelFixture.h"
 #include "tests/support/TestApp.h"
 
@@ -30,6 +32,7 @@ TEST(DebugOptionsList, LabelsCategoriesSortsAndStepsInPanelOrder) {
     };
     const Row expected[] = {
         {"ResetPlayerData", "Reset player data (need to restart app after)", "App Options", -1, DebugOption::Kind::Action},
+        {"AdsEnabled", "Ads enabled", "App Options", 0, DebugOption::Kind::Bool},
         {"CurrentLevel", "CurrentLevel", "Gameplay Options", 11, DebugOption::Kind::Int},
         {"CurrentKeys", "CurrentKeys", "Gameplay Options", 11, DebugOption::Kind::Int},
         {"CurrentMoney", "CurrentMoney", "Gameplay Options", 12, DebugOption::Kind::Text},
@@ -37,6 +40,7 @@ TEST(DebugOptionsList, LabelsCategoriesSortsAndStepsInPanelOrder) {
         {"SetMaxMoney", "Give infinite money", "Gameplay Options", 21, DebugOption::Kind::Action},
         {"UpgradeAllOpenCitiesToMax", "Upgrade All Opened Cities To Max", "Gameplay Options", 22, DebugOption::Kind::Action},
         {"ShowContinentButton", "Show continent button", "Gameplay Options", 22, DebugOption::Kind::Action},
+        {"ShowMediationDebugger", "Show mediation debugger", "", 50, DebugOption::Kind::Action},
     };
     const std::vector<const DebugOption*> listed = DebugPanel::Listed();
     ASSERT_GE(listed.size(), std::size(expected));
@@ -69,6 +73,7 @@ TEST(DebugOptionsWithoutManagers, ReadsGiveZeroAndWritesDoNothing) {
     EXPECT_EQ(DebugOptions::CurrentKeys(), 0);
     EXPECT_EQ(DebugOptions::CurrentCrystals(), 0);
     EXPECT_EQ(DebugOptions::CurrentMoney(), "0");
+    EXPECT_FALSE(DebugOptions::AdsEnabled());
     DebugOptions::SetCurrentLevel(5);
     DebugOptions::SetCurrentMoney("12");
     DebugOptions::SetCurrentCrystals(3);
@@ -129,6 +134,24 @@ TEST_F(DebugPanelPlay, StepButtonsAndActionsChangeTheGame) {
     ASSERT_FALSE(before.empty());
     Click(Center("Upgrade All Opened Cities To Max"));
     for (const auto& [city, grade] : before) EXPECT_EQ(city->Grade.Value(), grade > 0 ? 3 : 0);
+}
+
+TEST_F(DebugPanelPlay, TheAdsSwitchTurnsAdsOffAndOnButNotBackAfterNoAds) {
+    ASSERT_TRUE(PlayWithPanel());
+    auto* ads = tessmark::Managers::Resolve<MAds>();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->AdsEnabled());
+    Click(Center("Ads enabled"));
+    EXPECT_FALSE(ads->AdsEnabled());
+    Click(Center("Ads enabled"));
+    EXPECT_TRUE(ads->AdsEnabled());
+    Data->NoAdsPurchased.SetValue(true);
+    App.Step();
+    if (ads->AdsEnabled()) Click(Center("Ads enabled"));
+    Click(Center("Ads enabled"));
+    EXPECT_FALSE(ads->AdsEnabled());
+    Click(Center("Show mediation debugger"));
+    EXPECT_TRUE(platform::AdMediationSdk::IsMediationDebuggerShown());
 }
 
 TEST_F(DebugPanelPlay, APressOnThePanelNeverReachesTheMapUnderIt) {

@@ -95,7 +95,9 @@ TEST_F(Settings, ASavedLanguageWithoutTableIsReportedAndEnglishStays) {
 }
 
 TEST_F(Settings, TheRateUsRowShowsUntilARatingAndOpensTheRatingAsTheSettingsOwn) {
+    platform::ConsentModule::Config().GdprApplies = false; // no consent-management row
     ASSERT_TRUE(PlayAndOpen());
+    EXPECT_FALSE(Popup->CmpButton()->GetGameObject()->IsActiveInHierarchy());
     ASSERT_TRUE(Popup->RateUsButton()->GetGameObject()->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(Popup->PanelHeight(), Popup->_defaultPanelHeight - Popup->_heightReductionPerButton);
     auto* rateUs = tessmark::UIM::ResolveUIEntity<UIPRateUsPopup>();
@@ -119,7 +121,7 @@ TEST_F(Settings, TheRateUsRowShowsUntilARatingAndOpensTheRatingAsTheSettingsOwn)
 }
 
 TEST_F(Settings, TheConsentEntriesOpenTheModulesScreens) {
-    platform::ConsentSettingsEntries::Config().CmpEntryNeeded = true;
+    platform::ConsentModule::Config().GdprApplies = true;
     ASSERT_TRUE(PlayAndOpen());
     ASSERT_TRUE(Popup->CmpButton()->GetGameObject()->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(Popup->PanelHeight(), Popup->_defaultPanelHeight); // every row shown
@@ -127,6 +129,9 @@ TEST_F(Settings, TheConsentEntriesOpenTheModulesScreens) {
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/settings-with-consent-management.png"));
     Tap(Popup->CmpButton());
     EXPECT_EQ(platform::ConsentSettingsEntries::CmpScreensOpened(), 1);
+    EXPECT_NE(platform::ConsentModule::Instance().ScreenShown(), nullptr); // the module's own screen
+    platform::ConsentModule::Instance().ResetRunState(); // takes the screen down
+    App.StepFor(0.2);
     platform::ConsentModule::Config().PlayerAnswer = false;
     Tap(Popup->GdprButton());
     App.StepFor(0.2);
