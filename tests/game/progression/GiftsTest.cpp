@@ -218,6 +218,23 @@ TEST_F(Gifts, KeysGoToTheRecordAndTheTopBarMirrorWithoutAMissionStep) {
     EXPECT_EQ(keyMissions, 0);
 }
 
+TEST_F(Gifts, AnEffectBeforeTheScreensExistFliesNothingAndStillCompletesAfterItsDuration) {
+    // This scene has no interface at all: the overlay and the top bar never come.
+    auto* fx = tessmark::Managers::Resolve<MGiftFxSpawn>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->HasKeysTarget());
+    bool done = false;
+    auto run = [&]() -> engine::Task<void> {
+        co_await fx->SpawnGiftFx(GiftType::Money, nullptr);
+        done = true;
+    };
+    engine::Task<void> task = run();
+    App.StepFor(fx->AnimationDuration - 0.1);
+    EXPECT_FALSE(done);
+    App.StepFor(0.15);
+    EXPECT_TRUE(done);
+}
+
 TEST(GiftCatalogueFiles, EveryGiftTheShippedConfigsNameExists) {
     engine::test::TestApp app;
     GiftCatalogue::Clear();
