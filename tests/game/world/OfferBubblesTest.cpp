@@ -305,3 +305,66 @@ TEST_F(OfferBubblesWithConfig, ABubbleOrGiftNameThatMatchesNothingIsNamedAndThat
 
 } // namespace
 } // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(OfferBubbles, TheRewardFliesFromWhereTheTappedBubbleWasEvenWhenThePoolReusesItsObject) {
+    ASSERT_TRUE(PlayWith(Record()));
+    platform::RewardedAds::Settings().ShowSeconds = 1.0;
+    COnCityBubble* bubble = Spawn(OfferBubbleTemplates::kMoneyBubble);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Vector3 tapped = bubble->PickUpFxSpawnT->GetPosition();
+    engine::GameObject* object = bubble->GetGameObject();
+    Click(ScreenOfBubble(bubble));
+    ASSERT_TRUE(StepUntil([&] { return Ads->AdInProgress.Value(); }, 1.0));
+    // While the advertisement shows, the pooled object comes back as a bubble over another city.
+    App.StepFor(0.4);
+    COnCityBubble* next = Spawn(OfferBubbleTemplates::kMoneyBubble);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->GetGameObject(), object) << "the pool handed out another object";
+    ASSERT_NE(next->PickUpFxSpawnT->GetPosition().x, tapped.x);
+    ASSERT_TRUE(StepUntil([&] { return !Ads->AdInProgress.Value(); }, 3.0));
+    App.StepFrames(2);
+    engine::GameObject* start = engine::FindGameObject("MoneyBubbleFxStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_FLOAT_EQ(start->GetTransform()->GetPosition().x, tapped.x);
+    EXPECT_FLOAT_EQ(start->GetTransform()->GetPosition().y, tapped.y);
+}
+
+TEST_F(OfferBubbles, APanelShownAgainForANewerBubbleServesThatBubble) {
+    ASSERT_TRUE(PlayWith(Record()));
+    COnCityBubble* older = Spawn(OfferBubbleTemplates::kBoosterBubbleIncome, 25.0f);
+    App.StepFor(5.0);
+    COnCityBubble* newer = Spawn(OfferBubbleTemplates::kBoosterBubbleSpeedUp, 25.0f);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(newer, nullptr);
+    ASSERT_TRUE(BoosterPanel->IsOpen.Value());
+    EXPECT_EQ(BoosterPanel->ConnectedBubble(), newer);
+    EXPECT_EQ(BoosterPanel->CurrentBoosterType(), CBoosterBubble::BoosterType::SpeedUp);
+    // Its ring follows the newer bubble, and the icon is the speed-up gift's.
+    EXPECT_NEAR(BoosterPanel->TimerImage()->FillAmount, 1.0f - newer->LifetimeProgress.Value(), 1e-4);
+    const auto speedUp = GiftCatalogue::Get(tessmark::Managers::Resolve<MConfig>()->Features()->BoosterBubbleSpeedUpGift);
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(BoosterPanel->BoosterIconImage()->GetSprite(), speedUp->Icon());
+}
+
+TEST_F(OfferBubblesWithConfig, WithNoBoosterBubbleTheBoosterTurnsSpawnMoneyAndSaySo) {
+    UseFeatures(R"({"OfferBubblesSpawnFromLevel": 1, "OfferBubblesFirstSpawnDelay": 1, "OfferBubblesSpawnInterval": 5,
+                    "OfferBubblesAutoDespawnInTime": 2, "BoosterBubbles": [],
+                    "BoosterBubbleIncomeGift": "GiftBoosterIncome2Min", "BoosterBubbleSpeedUpGift": "GiftSpeedUpX3For30s",
+                    "MoneyBubblePrefab": "MoneyBubble", "MoneyBubbleGift": "GiftMoneyForAd"})");
+    ASSERT_TRUE(PlayWith(Record(1)));
+    Spawner->SetStartState(true, 0);
+    int money = 0;
+    for (int second = 0; second < 12; ++second) {
+        App.StepFor(1.0, 0.1);
+        money += static_cast<int>(Bubbles->SpawnedBubbles().size());
+    }
+    EXPECT_GT(money, 0);
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "FeaturesConfig.json: BoosterBubbles: no booster bubble can spawn"));
+    for (const CBoosterBubble* booster : CBoosterBubble::GetAllComponents()) EXPECT_EQ(booster, nullptr);
+}
+
+} // namespace
+} // namespace game::test
