@@ -368,3 +368,21 @@ TEST_F(OfferBubblesWithConfig, WithNoBoosterBubbleTheBoosterTurnsSpawnMoneyAndSa
 
 } // namespace
 } // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(OfferBubbles, LeavingGameplayDespawnsEveryBubbleAndNoneComesOutsideIt) {
+    ASSERT_TRUE(PlayWith(Record()));
+    Spawn(OfferBubbleTemplates::kMoneyBubble);
+    Spawn(OfferBubbleTemplates::kBoosterBubbleIncome);
+    ASSERT_EQ(Bubbles->SpawnedBubbles().size(), 2u);
+    tessmark::Managers::Resolve<MGameMode>()->CurrentGameMode.SetValue(GameMode::ContinentSelection);
+    EXPECT_TRUE(Bubbles->SpawnedBubbles().empty());
+    App.StepFor(0.5);
+    EXPECT_EQ(COnCityBubble::GetAllComponents().Count(), 0);
+    EXPECT_EQ(Bubbles->SpawnBubble(*OfferBubbleTemplates::Find(OfferBubbleTemplates::kMoneyBubble), true, 25.0f), nullptr);
+}
+
+} // namespace
+} // namespace game::test
