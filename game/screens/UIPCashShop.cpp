@@ -1,10 +1,12 @@
 #include "game/screens/UIPCashShop.h"
 
+#include "framework/utilities/TaskExtension.h"
+
 namespace game {
 
-engine::Task<void> UIPCashShop::Show(CashShopTabs openWithTab) {
-    _openedTab = openWithTab;
-    co_await UIEntity::Show(true);
+void UIPCashShop::Show(CashShopTabs openWithTab) {
+    _lastOpenedTab = openWithTab;
+    tessmark::TaskExtension::RunParallel(UIEntity::Show(true));
 }
 
 } // namespace game

@@ -1,22 +1,21 @@
 #pragma once
 // The cash shop panel, opened on one of its tabs. For now it only opens; its tabs and items grow
 // where the shop is built.
-#include "engine/tasks/Task.h"
 #include "framework/core/ObjectTemplate.h"
-#include "framework/ui/UIPopUpPanel.h"
-#include "game/core/CashShopTabs.h"
+#include "framework/ui/UIWindowDependentPanel.h"
+#include "game/services/MAnalytics.h"
 
 namespace game {
 
-class UIPCashShop : public tessmark::UIPopUpPanel {
+class UIPCashShop : public tessmark::UIWindowDependentPanel {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCashShop";
 
-    engine::Task<void> Show(CashShopTabs openWithTab);
-    CashShopTabs OpenedTab() const { return _openedTab; }
+    void Show(CashShopTabs openWithTab);
+    CashShopTabs LastOpenedTab() const { return _lastOpenedTab; }
 
 private:
-    CashShopTabs _openedTab = CashShopTabs::Crystals;
+    CashShopTabs _lastOpenedTab = CashShopTabs::Money;
 };
 
 } // namespace game
