@@ -109,13 +109,17 @@ void BM_ShowGameplayWindowWithPanels(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowGameplayWindowWithPanels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(30);
 
-// One frame after the continent's money changed; text_renders counts the labels rendered per frame.
+// One frame after the continent's money changed (its label's text changes every frame);
+// text_renders counts the labels rendered per frame.
 void BM_GameplayFrameAfterMoneyChange(benchmark::State& state) {
     LaunchedGame game(state);
     if (!game.Ready) return;
     const uint64_t before = engine::TextRasterizer::RenderCount();
+    bool high = false;
     for (auto _ : state) {
-        game.Data->CCData->Money += 1.0;
+        // Two amounts far enough apart that the label's text changes every frame.
+        high = !high;
+        game.Data->CCData->Money = high ? 5678.0 : 1234.0;
         game.App.Step();
     }
     state.counters["text_renders"] =
