@@ -9,6 +9,7 @@
 #include "game/screens/UIPBoosterForAdOffer.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPMoneyForAdOffer.h"
+#include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -44,6 +45,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game
