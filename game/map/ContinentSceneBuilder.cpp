@@ -35,6 +35,7 @@
 #include "game/map/model/ContinentMapValidator.h"
 #include "game/config/SkinsConfig.h"
 #include "game/map/model/MapGeometry.h"
+#include "platform/localization/Localization.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,8 @@ struct ContinentSceneBuilder::SharedSprites {
     // The lock and key icons come from the colour emoji font, rendered once into the icon atlas.
     std::shared_ptr<engine::Sprite> Lock = engine::IconAtlas::Emoji("\U0001F512");
     std::shared_ptr<engine::Sprite> Key = engine::IconAtlas::Emoji("\U0001F511");
+    std::shared_ptr<engine::Sprite> Money = engine::IconAtlas::Emoji("\U0001F4B0");
+    std::shared_ptr<engine::Sprite> OpenLock = engine::IconAtlas::Emoji("\U0001F513");
     std::shared_ptr<engine::Sprite> Tree = engine::ShapeSprites::Polygon({{2, 2}, {22, 2}, {12, 22}}, 24, 24, 24.0f / 0.5f);
     std::shared_ptr<engine::Sprite> Hill = engine::ShapeSprites::Polygon(
         {{1, 2}, {31, 2}, {27, 9}, {20, 14}, {12, 14}, {5, 9}}, 32, 16, 32.0f / 0.6f);
@@ -71,6 +74,7 @@ constexpr float kNameOffsetY = -0.62f;     // names stand under their city
 constexpr int kNamePixelSize = 28;
 constexpr float kLockSize = 0.8f;          // world units across the lock icon
 constexpr float kKeyIconSize = 0.5f;       // the key on a region's button
+constexpr float kButtonIconSize = 0.5f;    // the money and open-lock icons on an area's buttons
 
 Vector3 At(MapPoint p, float z = 0.0f) { return {p.X, p.Y, z}; }
 
@@ -146,18 +150,20 @@ WorldTextLabel* AddLabel(GameObject* parent, const char* name, Vector3 localPosi
     return label;
 }
 
-// A price or key button: the affordable and unaffordable looks, each with its label.
+// An area's price button: the affordable and unaffordable looks, each with the money icon and its label.
 void AddPriceButton(GameObject* button, CAreaUnlock& unlock, const ContinentSceneSettings& s,
-                    const std::shared_ptr<engine::Sprite>& sprite) {
-    GameObject* enough = Child(button, "Enough");
-    AddSprite(enough, sprite, s.Palette.ButtonEnough, ContinentSceneBuilder::kButtonOrder);
-    unlock.EnoughButtonObject = enough;
-    unlock.EnoughCostLabel = AddLabel(enough, "Label", {}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder, 28);
-    GameObject* notEnough = Child(button, "NotEnough");
-    AddSprite(notEnough, sprite, s.Palette.ButtonNotEnough, ContinentSceneBuilder::kButtonOrder);
-    unlock.NotEnoughButtonObject = notEnough;
-    unlock.NotEnoughCostLabel = AddLabel(notEnough, "Label", {}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder, 28);
-    notEnough->SetActive(false);
+                    const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& icon) {
+    const float iconX = -sprite->WorldSize().x * 0.5f + kButtonIconSize * 0.6f;
+    for (const bool enough : {true, false}) {
+        GameObject* look = Child(button, enough ? "Enough" : "NotEnough");
+        AddSprite(look, sprite, enough ? s.Palette.ButtonEnough : s.Palette.ButtonNotEnough, ContinentSceneBuilder::kButtonOrder);
+        AddIcon(look, "Icon", icon, kButtonIconSize, {iconX, 0.0f, 0.0f}, ContinentSceneBuilder::kButtonLabelOrder);
+        WorldTextLabel* label =
+            AddLabel(look, "Label", {kButtonIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder, 28);
+        (enough ? unlock.EnoughButtonObject : unlock.NotEnoughButtonObject) = look;
+        (enough ? unlock.EnoughCostLabel : unlock.NotEnoughCostLabel) = label;
+        look->SetActive(enough);
+    }
     auto* collider = button->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(sprite->WorldSize());
 }
@@ -292,11 +298,15 @@ private:
         GameObject* lock = AddIcon(icons, "Locked", _sprites.Lock, kLockSize, {}, kButtonOrder);
         unlock->LockedGO = lock;
         GameObject* money = Child(icons, "UnlockForMoney");
-        AddPriceButton(money, *unlock, _s, _sprites.Button);
+        AddPriceButton(money, *unlock, _s, _sprites.Button, _sprites.Money);
         unlock->UnlockForMoneyGO = money;
         unlock->UnlockForMoneyButton = MapTriggerable::Of(*money);
         GameObject* free = Child(icons, "UnlockForFree");
         AddSprite(free, _sprites.Button, _palette.ButtonEnough, kButtonOrder);
+        AddIcon(free, "Icon", _sprites.OpenLock, kButtonIconSize, {-_sprites.Button->WorldSize().x * 0.5f + kButtonIconSize * 0.6f, 0.0f, 0.0f},
+                kButtonLabelOrder);
+        AddLabel(free, "Label", {kButtonIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), kButtonLabelOrder, 28)
+            ->SetText(platform::Localization::Get("Free"));
         free->AddComponent<engine::BoxCollider2D>()->SetSize(_sprites.Button->WorldSize());
         unlock->UnlockForFreeGO = free;
         unlock->UnlockForFreeButton = MapTriggerable::Of(*free);
