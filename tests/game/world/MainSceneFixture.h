@@ -32,7 +32,7 @@ protected:
         AppStartFixture::TearDown();
     }
 
-    void OpenScreen() { _screen = engine::test::OpenHeadlessScreen(Device, 540, 960); }
+    void OpenScreen(int width = 540, int height = 960) { _screen = engine::test::OpenHeadlessScreen(Device, width, height); }
 
     static void StoreRecord(int continentId, const std::string& json) {
         engine::PlayerPrefs::SetString(MData::ContinentKey(continentId), json);
