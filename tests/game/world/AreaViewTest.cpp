@@ -7,7 +7,7 @@
 #include "game/map/CCountry.h"
 #include "game/map/CRegion.h"
 #include "game/world/ESAreaView.h"
-#include "tests/game/world/MainSceneFixture.h"
+#include "tests/game/world/PlayFixture.h"
 
 #include <fmt/format.h>
 
@@ -284,6 +284,74 @@ TEST_F(AreaView, AStateOutsideTheListIsAnErrorNamingState) {
     CArea* open = Continent->StartArea.Get();
     open->State.SetValue(static_cast<AreaState>(42));
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "'state'"));
+}
+
+} // namespace
+} // namespace game::test
+
+// The unlock buttons on the played map, tapped through SDL's event queue.
+namespace game::test {
+namespace {
+
+class AreaButtons : public PlayFixture {
+protected:
+    static constexpr const char* kRecord =
+        R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":0,"UnlockedAreasCount":1,"CanUnlockNewAreasCount":{"value":1},)"
+        R"("AreasData":[{"Unlocked":true}],"RegionsData":[{"Unlocked":true,"UnlockedAreasCount":1},{"Unlocked":true}],"Money":%MONEY%,)"
+        R"("CurrentLevelProgress":0,"ConnectedCitiesCount":1,"CitiesData":[{"Grade":1}]})";
+
+    void PlayWithMoney(double money) {
+        std::string record = kRecord;
+        record.replace(record.find("%MONEY%"), 7, std::to_string(static_cast<long long>(money)));
+        StoreRecord(0, record);
+        ASSERT_TRUE(Play());
+        App.StepFor(5.0); // the greeting closes and the buttons have grown in
+    }
+    // Brings a map object to the middle of the screen and answers where it stands on it.
+    engine::Vector2 Centre(const engine::Handle<engine::GameObject>& object) {
+        const engine::Vector3 at = object->GetTransform()->GetPosition();
+        Camera()->MoveAndZoomSmoothlyTo({at.x, at.y}, 6.0f, 0.0f, false);
+        App.StepFrames(2);
+        return ScreenOf(at);
+    }
+};
+
+TEST_F(AreaButtons, ATapOnTheGreenPriceButtonBuysTheAreaAndItsCitiesAppear) {
+    PlayWithMoney(5000);
+    CArea* area = Area(3);
+    ASSERT_EQ(area->State.Value(), AreaState::CanUnlockForMoney);
+    const double price = area->UnlockCost.Value();
+    ASSERT_TRUE(area->AreaUnlock->EnoughButtonObject->IsActiveSelf());
+    Click(Centre(area->AreaUnlock->UnlockForMoneyGO));
+    EXPECT_EQ(area->State.Value(), AreaState::Unlocked);
+    EXPECT_NEAR(Money(), 5000.0 - price, 1.0);
+    EXPECT_EQ(Data->CCData->CanUnlockNewAreasCount.Value(), 0);
+    App.StepFor(0.6);
+    EXPECT_TRUE(area->Cities.front()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(area->AreaUnlock->GetGameObject()->IsActiveSelf());
+    // The other neighbours have no slot left: their price buttons give way to locks.
+    EXPECT_TRUE(Area(1)->AreaUnlock->LockedGO->IsActiveSelf());
+    EXPECT_FALSE(Area(1)->AreaUnlock->UnlockForMoneyGO->IsActiveSelf());
+}
+
+TEST_F(AreaButtons, ATapOnTheGreyPriceButtonBuysNothing) {
+    PlayWithMoney(10);
+    CArea* area = Area(3);
+    ASSERT_TRUE(area->AreaUnlock->NotEnoughButtonObject->IsActiveSelf());
+    Click(Centre(area->AreaUnlock->UnlockForMoneyGO));
+    EXPECT_EQ(area->State.Value(), AreaState::CanUnlockForMoney);
+    EXPECT_NEAR(Money(), 10.0, 1.0);
+}
+
+TEST_F(AreaButtons, ATapOnTheFreeButtonOpensTheAreaWithoutASlot) {
+    PlayWithMoney(0);
+    CArea* area = Area(8);
+    ASSERT_EQ(area->State.Value(), AreaState::CanUnlockForFree);
+    Click(Centre(area->AreaUnlock->UnlockForFreeGO));
+    EXPECT_EQ(area->State.Value(), AreaState::Unlocked);
+    EXPECT_EQ(Data->CCData->CanUnlockNewAreasCount.Value(), 1);
+    // Its region has an open area now: its neighbour there waits for a slot and money instead.
+    EXPECT_NE(Area(9)->State.Value(), AreaState::CanUnlockForFree);
 }
 
 } // namespace
