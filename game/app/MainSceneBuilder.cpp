@@ -26,6 +26,8 @@
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
 #include "game/world/ESRegionView.h"
+#include "game/world/ESAreaView.h"
+#include "game/world/ESCityName.h"
 #include "game/world/ESRoadBuilding.h"
 #include "game/world/MOfflineIncome.h"
 #include "engine/render/LineRenderer.h"
@@ -271,6 +273,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();
     systems->AddComponent<ESRegionView>();
+    systems->AddComponent<ESAreaView>();
+    systems->AddComponent<ESCityName>();
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
