@@ -19,6 +19,9 @@ public:
     engine::ReactiveCommand<> KeyGained;
     engine::ReactiveCommand<> StateOpened;
     engine::ReactiveCommand<> StateMaxed;
+    engine::ReactiveCommand<> SpeedUpgraded;
+    engine::ReactiveCommand<> IncomeUpgraded;
+    engine::ReactiveCommand<> ExperienceUpgraded;
 };
 
 } // namespace game

@@ -6,6 +6,9 @@
 #include "game/save/MData.h"
 #include "game/screens/ScreenLayout.h"
 #include "game/screens/UIPInGameTopPanel.h"
+#include "game/screens/UIPUpgradeButtons.h"
+#include "framework/ui/UIM.h"
+#include "framework/utilities/TaskExtension.h"
 #include "game/world/MMeta.h"
 
 namespace game {
@@ -29,6 +32,24 @@ engine::Task<void> UIWGameplay::OnCreation() {
     _mMeta = meta;
     _mData = data;
     _mConfig = config;
+}
+
+template <class T>
+void UIWGameplay::OpenFromLevel(int level, bool now) {
+    if (now || _mData.Get()->TotalLevelsGained.Value() >= level) {
+        tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<T>(true));
+        return;
+    }
+    ButtonsBindingsDisposables().Add(_mData.Get()->TotalLevelsGained.Where([level](const int& v) { return v >= level; }).First().Subscribe([](const int&) {
+        tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<T>(true));
+    }));
+}
+
+void UIWGameplay::OnShowBegin() {
+    if (!_mData || !_mConfig || _mConfig.Get()->Core() == nullptr) return;
+    const CoreConfig& core = *_mConfig.Get()->Core();
+    const bool europe = _mConfig.Get()->Dev() != nullptr && _mConfig.Get()->Dev()->OpenEuropeFromStart;
+    OpenFromLevel<UIPUpgradeButtons>(core.ShowUpgradeButtonsFromLevel, europe);
 }
 
 } // namespace game

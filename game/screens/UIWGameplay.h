@@ -20,8 +20,14 @@ public:
 
 protected:
     engine::Task<void> OnCreation() override;
+    void OnShowBegin() override;
 
 private:
+    // Opens the panel now when the levels gained reach the level, else the first time they do
+    // while the window is shown.
+    template <class T>
+    void OpenFromLevel(int level, bool now);
+
     engine::Handle<MMeta> _mMeta;
     engine::Handle<MData> _mData;
     engine::Handle<MConfig> _mConfig;
