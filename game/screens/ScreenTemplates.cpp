@@ -10,6 +10,7 @@
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
 #include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
@@ -29,6 +30,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPUpgradeButtons::MakeTemplate());
+    library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
 }
 

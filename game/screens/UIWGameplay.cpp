@@ -7,6 +7,7 @@
 #include "game/screens/ScreenLayout.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "framework/ui/UIM.h"
 #include "framework/utilities/TaskExtension.h"
 #include "game/world/MMeta.h"
@@ -50,6 +51,8 @@ void UIWGameplay::OnShowBegin() {
     const CoreConfig& core = *_mConfig.Get()->Core();
     const bool europe = _mConfig.Get()->Dev() != nullptr && _mConfig.Get()->Dev()->OpenEuropeFromStart;
     OpenFromLevel<UIPUpgradeButtons>(core.ShowUpgradeButtonsFromLevel, europe);
+    // The development switch does not open the missions early.
+    OpenFromLevel<UIPMiniMissions>(core.MiniMissionsUnlockedFromLevel, false);
 }
 
 } // namespace game
