@@ -45,7 +45,6 @@ engine::Task<void> MMissions::ManagerInitialization() {
         _currentMissionsRewards.push_back(nullptr);
         _currentMissionsInConfigIndexes.push_back(-1);
     }
-    LoadConfiguredMissions();
     const int unlock = config->Core() != nullptr ? config->Core()->MiniMissionsUnlockedFromLevel : 3;
     data->TotalLevelsGained.Where([unlock](const int& v) { return v >= unlock; }).First().Subscribe([this](const int&) {
         if (_delayedInitStarted) return;
@@ -61,22 +60,26 @@ void MMissions::LoadConfiguredMissions() {
         LogError("MiniMissionsConfig.json is missing; there are no mini missions");
         return;
     }
+    // Entries keep their places, so the stored indexes keep meaning the same missions; an entry
+    // that cannot be used stays in its place without a mission and is never drawn.
+    int usable = 0;
     for (size_t m = 0; m < config->Missions.size(); ++m) {
         const std::string at = fmt::format("Missions[{}]", m);
-        ConfiguredMission entry;
+        ConfiguredMission& entry = _missions.emplace_back();
         entry.Mission = MissionFactory::Make(config->Missions[m].Mission, at);
         if (entry.Mission == nullptr) continue;
         for (const std::string& name : config->Missions[m].PossibleRewards)
             if (std::shared_ptr<GiftBase> gift = GiftCatalogue::Get(name)) entry.PossibleRewards.push_back(std::move(gift));
         if (entry.PossibleRewards.empty()) {
             LogError("MiniMissionsConfig.json: " + at + ".PossibleRewards: no reward that exists; the mission is left out");
+            entry.Mission = nullptr;
             continue;
         }
-        _missions.push_back(std::move(entry));
+        ++usable;
     }
-    if (static_cast<int>(_missions.size()) < _miniMissionsCount)
-        LogError(fmt::format("MiniMissionsConfig.json: {} usable missions for {} slots; only {} slots are filled", _missions.size(),
-                             _miniMissionsCount, _missions.size()));
+    if (usable < _miniMissionsCount)
+        LogError(fmt::format("MiniMissionsConfig.json: {} usable missions for {} slots; only {} slots are filled", usable,
+                             _miniMissionsCount, usable));
 }
 
 engine::Task<void> MMissions::DelayedInit() {
@@ -86,6 +89,7 @@ engine::Task<void> MMissions::DelayedInit() {
     co_await engine::Tasks::NextFrame();
     if (!self || meta == nullptr || panel == nullptr) co_return;
     _uipMiniMissions = panel;
+    LoadConfiguredMissions();
     Events::ContinentGameplayFinished().Subscribe([this] { ResetMissions(); }).AddTo(LifetimeDisposables);
     meta->CurrentContinent.Subscribe([this](const engine::Handle<CContinent>&) {
         ResetMissions();
@@ -108,6 +112,10 @@ engine::Task<void> MMissions::InitMissionsIn3Frames() {
     if (!self) co_return;
     _initPending = false;
     InitMissions();
+}
+
+bool MMissions::Usable(int index) const {
+    return index >= 0 && index < static_cast<int>(_missions.size()) && _missions[static_cast<size_t>(index)].Mission != nullptr;
 }
 
 void MMissions::ResetMissions() {
@@ -139,8 +147,9 @@ void MMissions::LoadMission(int i) {
     bool taken = false;
     if (index.has_value())
         for (int other = 0; other < SlotCount(); ++other) taken = taken || (other != i && _currentMissionsInConfigIndexes[static_cast<size_t>(other)] == *index);
-    if (!index.has_value() || !hasData || *index < 0 || *index >= count || taken) {
-        if (index.has_value() && (*index < 0 || *index >= count))
+    const bool usable = index.has_value() && *index >= 0 && *index < count && Usable(*index);
+    if (!usable || !hasData || taken) {
+        if (index.has_value() && !usable)
             LogError(fmt::format("{} = {} is outside the {} missions; the slot draws a new one", IndexKey(i), *index, count));
         StartNewMission(i);
         return;
@@ -170,7 +179,7 @@ void MMissions::StartNewMission(int i) {
     if (missions != nullptr && config->Dev() != nullptr && config->Dev()->EnableDevPanel && missions->ForceSpecificMissions &&
         i < static_cast<int>(missions->ForcedMissions.size())) {
         const int forced = missions->ForcedMissions[slot];
-        if (forced >= 0 && forced < static_cast<int>(_missions.size()))
+        if (Usable(forced))
             index = forced;
         else
             LogError(fmt::format("MiniMissionsConfig.json: ForcedMissions[{}] = {} is no mission; it is ignored", i, forced));
@@ -197,6 +206,7 @@ int MMissions::GetRandomMissionData(int i) {
     // rather than drawing for ever.
     std::vector<int> free;
     for (int m = 0; m < static_cast<int>(_missions.size()); ++m) {
+        if (!Usable(m)) continue;
         bool held = false;
         for (int other = 0; other < SlotCount(); ++other) held = held || (other != i && _currentMissionsInConfigIndexes[static_cast<size_t>(other)] == m);
         if (!held) free.push_back(m);

@@ -49,7 +49,8 @@ public:
     engine::ReactiveCommand<> ExperienceUpgraded;
     engine::ReactiveCommand<> LevelGained;
 
-    // A configured mission with its rewards; entries that cannot be used are left out at start-up.
+    // A configured mission with its rewards, in the configuration's order; an entry that cannot be
+    // used (unknown kind, no reward that exists) has no mission.
     struct ConfiguredMission {
         std::shared_ptr<MissionBase> Mission;
         std::vector<std::shared_ptr<GiftBase>> PossibleRewards;
@@ -79,6 +80,7 @@ private:
     void ClaimReward(int i);
     void OnMissionRewardClaimed(int i);
     void EmptySlot(int i);
+    bool Usable(int index) const;
 
     engine::Handle<MConfig> _mConfig;
     engine::Handle<MData> _mData;

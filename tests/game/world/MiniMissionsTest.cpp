@@ -7,6 +7,7 @@
 #include "game/progression/CarTripDoneMission.h"
 #include "game/progression/CityWithTotalRoadsCreatedMission.h"
 #include "game/progression/MMissions.h"
+#include "game/progression/MissionBase.h"
 #include "game/progression/MissionHandler.h"
 #include "game/progression/MoneyMission.h"
 #include "game/screens/UIEMissionPanel.h"
@@ -15,6 +16,10 @@
 #include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIPUpgradeButtons.h"
 #include "platform/ads/RewardedAds.h"
+#include "framework/core/Operations.h"
+#include "framework/utilities/TaskExtension.h"
+#include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "tests/game/world/PlayFixture.h"
 
 #include <fmt/format.h>
@@ -120,8 +125,12 @@ TEST_F(MiniMissions, MissionsCountTheWorldsEventsKeepTheirProgressAcrossARestart
     EXPECT_EQ(Data->Crystals.Value(), crystals + 10);
     Click(at);
     EXPECT_EQ(Data->Crystals.Value(), crystals + 10) << "a second tap claims nothing";
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(Key("MiniMissionData", 2)));
     const int drawn = engine::PlayerPrefs::GetInt(Key("MiniMissionIndex", 2), -1);
+    const MissionType kind = Missions->Missions()[static_cast<size_t>(drawn)].Mission->Type();
+    if (kind == MissionType::MoneyGained || kind == MissionType::MoneySpent)
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(Key("MiniMissionData", 2), -1.0f), 0.0f) << "a money mission stores from its creation";
+    else
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(Key("MiniMissionData", 2))) << "the old progress is deleted";
     EXPECT_EQ(drawn, Missions->MissionIndex(2));
     EXPECT_NE(drawn, kRoadBuilt);
     EXPECT_NE(drawn, kSpeedUpgraded);
@@ -215,6 +224,59 @@ TEST_F(MiniMissions, KindsCountOnlyTheirEventsAndATargetOfZeroIsDoneWithoutANaN)
     std::shared_ptr<MissionHandler> z = zero.CreateHandler("TestZero");
     EXPECT_TRUE(z->IsCompleted.Value());
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("TestZero", -1.0f), 1.0f);
+}
+
+TEST_F(MiniMissions, AConfigWithTooFewUsableMissionsFillsWhatItCanAndABadForcedIndexIsIgnored) {
+    auto dev = std::make_shared<DevConfig>(*Options.Dev);
+    dev->EnableDevPanel = true;
+    Options.Dev = dev;
+    StoreRecord(0, R"({"ContinentId":0,"WasLaunchedBefore":true,"LastUnlockedArea":0,"AreasData":[{"Unlocked":true}],"Level":1})");
+    ASSERT_TRUE(Play());
+    // The configuration as an edited asset would have it, before the missions unlock.
+    auto* config = const_cast<MiniMissionsConfig*>(tessmark::Managers::Resolve<MConfig>()->MiniMissions());
+    ASSERT_NE(config, nullptr);
+    MiniMissionsConfig edited;
+    edited.MinMissionsCount = 3;
+    auto mission = [](const char* kind, std::vector<std::string> rewards) {
+        MissionData d;
+        d.Mission.Kind = kind;
+        d.Mission.SingleCountDescriptionLoc = "MissionRoadBuiltOne";
+        d.PossibleRewards = std::move(rewards);
+        return d;
+    };
+    edited.Missions = {mission("RoadBuiltMission", {"GiftMoneySmall"}), mission("CityUpgradedMission", {"NoSuchGift"}),
+                       mission("NoSuchMission", {"GiftMoneySmall"}), mission("SpeedUpgradedMission", {"GiftCrystalsSmall"})};
+    edited.ForceSpecificMissions = true;
+    edited.ForcedMissions = {3, 1};
+    *config = edited;
+    Data->TotalLevelsGained.SetValue(3);
+    Missions = tessmark::Managers::Resolve<MMissions>();
+    Panel = tessmark::UIM::ResolveUIEntity<UIPMiniMissions>();
+    ASSERT_TRUE(StepUntil([&] { return Missions->Handler(0) != nullptr; }, 2.0)) << "drawing ends instead of hanging";
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "Missions[1].PossibleRewards"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "Missions[2].Mission.Kind"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "2 usable missions for 3 slots"));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "ForcedMissions[1] = 1"));
+    EXPECT_EQ(Missions->MissionIndex(0), 3) << "forced";
+    EXPECT_EQ(Missions->MissionIndex(1), 0) << "the bad forced index is ignored: the one left is drawn";
+    EXPECT_EQ(Missions->MissionIndex(2), -1);
+    EXPECT_EQ(Missions->Handler(2), nullptr);
+    EXPECT_FALSE(Card(2)->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(Card(1)->GetGameObject()->IsActiveInHierarchy());
+}
+
+TEST_F(MiniMissions, LeavingForTheSelectionDropsTheSlotsAndComingBackToTheSameContinentLoadsThem) {
+    StoreRecord(0, Record(0.0));
+    StoreSlot(0, kRoadBuilt, 0, 2);
+    ASSERT_TRUE(PlayAndLoad());
+    ASSERT_EQ(Missions->MissionIndex(0), kRoadBuilt);
+    tessmark::TaskExtension::RunParallel(tessmark::Operations::Run<OpenContinentSelectionModeOperation>());
+    ASSERT_TRUE(StepUntil([&] { return Missions->Handler(0) == nullptr; }, 2.0));
+    App.StepFor(1.5);
+    tessmark::TaskExtension::RunParallel(tessmark::Operations::Run<LaunchContinentGameplayOperation>(LaunchContinentGameplayOperationArgs{Played()}));
+    ASSERT_TRUE(StepUntil([&] { return Missions->Handler(0) != nullptr; }, 6.0)) << "the continent just left loads its slots again";
+    EXPECT_EQ(Missions->MissionIndex(0), kRoadBuilt);
+    EXPECT_FLOAT_EQ(Missions->Handler(0)->Progress.Value(), 0.4f);
 }
 
 } // namespace
