@@ -71,6 +71,9 @@ public:
 
     static constexpr const char* AD_PLACEMENT = "City upgrade";
 
+    // The per-frame step while open: the pivot over the city's viewport point.
+    void FollowCity();
+
 protected:
     engine::Task<void> OnCreation() override;
     void OnShowBegin() override;
@@ -78,7 +81,6 @@ protected:
     void OnHideEnd() override;
 
 private:
-    void FollowCity();
     void BindButtons(CCity& city);
     engine::Task<void> UpgradeForAd();
 

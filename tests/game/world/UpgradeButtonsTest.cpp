@@ -1,4 +1,8 @@
+#define TESSMARK_READ_ALLOCATION_COUNT_ONLY
+#include "tests/support/CountAllocations.h"
+
 #include "engine/core/Transform.h"
+#include "game/screens/UIPCityUpgradePopup.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/MNetwork.h"
 #include "framework/ui/PIButton.h"
@@ -236,6 +240,25 @@ TEST_F(UpgradeButtons, BelowTheLevelThePanelWaitsAndTheFirstLevelGainedOpensIt) 
     Data->CCData->CurrentLevelProgress = 1e12; // a level gained
     ASSERT_TRUE(StepUntil([&] { return panel->IsOpen.Value(); }, 2.0));
     EXPECT_GE(Data->TotalLevelsGained.Value(), 1);
+}
+
+TEST_F(UpgradeButtons, AMoneyChangeThatChangesNoLookAndThePopupFollowingItsCityAllocateNothing) {
+    ASSERT_TRUE(PlayWith(Record(1e9)));
+    App.StepFor(0.6);
+    const long before = engine::test::AllocationCount();
+    for (int i = 0; i < 100; ++i) {
+        Data->CCData->Money += 1.0;
+        Panel->UpdateAllUpgradeButtons(false);
+    }
+    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
+    for (UpgradeButtonType t : kTypes) EXPECT_EQ(State(t), UpgradeButtonState::Enough);
+
+    auto* popup = tessmark::UIM::ResolveUIEntity<UIPCityUpgradePopup>();
+    popup->ShowPopupForCity(*City(1));
+    App.StepFor(0.6);
+    const long following = engine::test::AllocationCount();
+    for (int i = 0; i < 100; ++i) popup->FollowCity();
+    EXPECT_EQ(engine::test::AllocationCount() - following, 0);
 }
 
 } // namespace
