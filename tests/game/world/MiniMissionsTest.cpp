@@ -7,6 +7,8 @@
 #include "game/progression/CarTripDoneMission.h"
 #include "game/progression/CityWithTotalRoadsCreatedMission.h"
 #include "game/progression/MMissions.h"
+#include "game/progression/GiftCatalogue.h"
+#include "game/progression/MGiftFxSpawn.h"
 #include "game/progression/MissionBase.h"
 #include "game/progression/MissionHandler.h"
 #include "game/progression/MoneyMission.h"
@@ -277,6 +279,45 @@ TEST_F(MiniMissions, LeavingForTheSelectionDropsTheSlotsAndComingBackToTheSameCo
     ASSERT_TRUE(StepUntil([&] { return Missions->Handler(0) != nullptr; }, 6.0)) << "the continent just left loads its slots again";
     EXPECT_EQ(Missions->MissionIndex(0), kRoadBuilt);
     EXPECT_FLOAT_EQ(Missions->Handler(0)->Progress.Value(), 0.4f);
+}
+
+TEST_F(MiniMissions, ACardClaimsOnceComesBackUncompletedOnInitAndALevelGainedCounts) {
+    StoreRecord(0, Record(0.0));
+    ASSERT_TRUE(PlayAndLoad());
+    int levels = 0;
+    engine::CompositeDisposable bag;
+    bag.Add(Missions->LevelGained.Subscribe([&] { ++levels; }));
+    Data->TotalLevelsGained.SetValue(Data->TotalLevelsGained.Value() + 1);
+    EXPECT_EQ(levels, 1);
+
+    // The surplus card, set up by hand for a skin: no flight, the claim at once, and only once.
+    UIEMissionPanel* card = Card(3);
+    card->GetGameObject()->SetActive(true);
+    std::shared_ptr<GiftBase> skin = GiftCatalogue::Get("GiftSkinCarDailyReward");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_FALSE(MGiftFxSpawn::HasAnimationForGiftType(skin->Type()));
+    engine::CompositeDisposable group;
+    int claims = 0;
+    card->Init("Test", skin, true, group, [&] { ++claims; });
+    card->UpdateView(0.3f, true);
+    ASSERT_TRUE(card->RewardPart()->IsActiveInHierarchy());
+    card->UpdateView(0.6f, true);
+    EXPECT_FLOAT_EQ(card->ProgressFill()->FillAmount, 0.6f) << "the same state again changes only the fill";
+    EXPECT_TRUE(card->IsCompletedLook());
+    App.StepFor(0.3);
+    const engine::Vector2 at = ScreenOf(card->ClaimButton()->GetGameObject()->GetComponent<engine::RectTransform>());
+    Click(at);
+    Click(at);
+    EXPECT_EQ(claims, 1);
+    const engine::Color completed = card->Background()->GetColor();
+    group.Clear();
+    card->Init("Again", skin, false, group, [&] { ++claims; });
+    EXPECT_FALSE(card->IsCompletedLook());
+    EXPECT_FALSE(card->RewardPart()->IsActiveInHierarchy());
+    EXPECT_FALSE(card->ProgressBar()->IsActiveInHierarchy());
+    EXPECT_NE(card->Background()->GetColor().g, completed.g) << "the not-completed colours are back";
+    EXPECT_EQ(card->DescriptionText()->GetText(), "Again");
+    group.Clear();
 }
 
 } // namespace
