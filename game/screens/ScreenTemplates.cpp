@@ -5,7 +5,9 @@
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPBoosterForAdOffer.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPMoneyForAdOffer.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -32,6 +34,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPUpgradeButtons::MakeTemplate());
     library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPMoneyForAdOffer::MakeTemplate());
+    library.Add(UIPBoosterForAdOffer::MakeTemplate());
 }
 
 } // namespace game
