@@ -13,6 +13,8 @@
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
+#include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
@@ -36,6 +38,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPUpgradeButtons::MakeTemplate());
+    library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
