@@ -14,6 +14,10 @@
 
 namespace game {
 
+// The cash shop's tabs, as the analytics events and the shop name them; LastOpened only asks for
+// the tab shown last.
+enum class CashShopTabs { Crystals = 0, Money = 1, Skins = 2, LastOpened = 3 };
+
 struct AnalyticsEvent {
     std::string Name;
     std::vector<std::pair<std::string, int>> Parameters;
@@ -27,6 +31,8 @@ public:
     // "continent_launched" with one parameter named by the continent whose value is the total
     // playtime in whole minutes; sent once per continent, on its first launch.
     void TrackContinentFirstLaunch(const std::string& continentName);
+    // "soft_currency" for crystals earned: category (the grant's source), item id, value.
+    void TrackCrystalsReceived(const std::string& sourceCategory, const std::string& sourceId, int value);
 
     // Advertising reports of MAds and its mediation wrapper (MAnalyticsAds.cpp): whether an ad was
     // ready when asked, that one was asked to show, how it ended ("banner" once when it is up), the
