@@ -320,9 +320,10 @@ TEST_F(AdsManager, BlockerIdsAreNewNegativeNumbersAndTheFlagFollowsTheLastOne) {
     const int a = Ads->GetInterstitialTemporaryDisableId();
     const int b = Ads->GetInterstitialTemporaryDisableId();
     const int c = Ads->GetInterstitialTemporaryDisableId();
-    EXPECT_EQ(a, -1);
-    EXPECT_EQ(b, -2);
-    EXPECT_EQ(c, -3);
+    // Popups and systems of the scene took theirs at creation; each new id is the next one down.
+    EXPECT_LT(a, 0);
+    EXPECT_EQ(b, a - 1);
+    EXPECT_EQ(c, a - 2);
     int changes = 0;
     engine::Disposable watch = Ads->IsInterstitialAdsTemporaryDisabled().Subscribe([&](bool) { ++changes; });
     EXPECT_FALSE(Ads->IsInterstitialAdsTemporaryDisabled().Value());
