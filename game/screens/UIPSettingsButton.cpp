@@ -18,8 +18,8 @@ tessmark::ObjectTemplate UIPSettingsButton::MakeTemplate() {
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);
         auto* panel = root.AddComponent<UIPSettingsButton>();
-        // Under the keys box of the top bar, clear of the map's middle.
-        tessmark::PIButton* button = ScreenLayout::Button(&root, "Settings", {1.0f, 1.0f}, {1.0f, 1.0f}, {-36.0f, -190.0f},
+        // Under the top bar's keys box at the right edge, clear of the map's middle.
+        tessmark::PIButton* button = ScreenLayout::Button(&root, "Settings", {1.0f, 1.0f}, {1.0f, 1.0f}, {-36.0f, -330.0f},
                                                           {120.0f, 120.0f}, ScreenPalette::Header());
         ScreenLayout::Icon(button->GetGameObject(), "Cog", {0.5f, 0.5f}, {0.0f, 4.0f}, 70.0f,
                            ScreenLayout::Symbol(engine::SymbolGlyph::Settings));
