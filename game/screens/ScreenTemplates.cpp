@@ -18,8 +18,6 @@
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
-#include "game/screens/UIPUpgradeButtons.h"
-#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
@@ -43,8 +41,6 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
-    library.Add(UIPUpgradeButtons::MakeTemplate());
-    library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());

@@ -41,8 +41,6 @@ public:
     engine::RectTransform* MoneyIconRt() const { return _moneyIconRt; }
     engine::RectTransform* CrystalsIconRt() const { return _crystalsIconRt; }
     engine::RectTransform* KeyIconRt() const { return _keyIconRt; }
-    // Where crystals land; none until the bar shows crystals.
-    engine::RectTransform* CrystalsIconRt() const { return _crystalsIconRt; }
     engine::Button* ContinentSelectButton() const { return _continentSelectButton; }
     engine::Button* AddMoneyButton() const { return _addMoneyButton; }
     engine::Button* AddCrystalsButton() const { return _addCrystalsButton; }
@@ -84,7 +82,6 @@ private:
     engine::RectTransform* _moneyIconRt = nullptr;
     engine::RectTransform* _crystalsIconRt = nullptr;
     engine::RectTransform* _keyIconRt = nullptr;
-    engine::RectTransform* _crystalsIconRt = nullptr;
     engine::Handle<MData> _mData;
     engine::Handle<MMeta> _mMeta;
     engine::Handle<MConfig> _mConfig;
