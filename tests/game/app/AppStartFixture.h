@@ -50,6 +50,9 @@ protected:
         platform::ConsentModule::Config().SimulatedPlayer = true;
         platform::AdMediationSdk::LoadSettingsOnce(ConfigAssets::ConfigFolder() / "AdMediation.json");
         platform::AdMediationSdk::Config().ShowGdpr = false;
+        // The banner's 10 s refresh is an event of its own (a new banner, its paid impression,
+        // logged); tests that watch idle frames or time whole flows keep it off unless they test it.
+        platform::AdMediationSdk::Config().BannerRefreshes = false;
         platform::AppAnalytics::Reset();
         platform::NotificationService::ResetRunState();
         platform::ConsentSettingsEntries::ResetRunState();

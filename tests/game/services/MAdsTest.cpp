@@ -355,6 +355,7 @@ TEST_F(AdsManager, TheBannerComesUpOnceTheSdkIsReadyAndIsReportedOnce) {
 
 TEST_F(AdsManager, AFailedBannerLoadIsAskedForAgainEveryFiveSeconds) {
     Sdk().NoFill = true;
+    Sdk().BannerRefreshes = true;
     ASSERT_TRUE(StartAds());
     App.StepFor(1.0);
     EXPECT_FALSE(Ads->BannerIsActive.Value());

@@ -183,7 +183,8 @@ TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeep
         App.StepFor(2.5);
         EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1) << "one advertisement per opening at a time";
         EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
-        EXPECT_EQ(Money(), 0.0) << "an advertisement takes no money";
+        // An advertisement takes no money; the ads manager pays its seconds on screen during play.
+        EXPECT_GE(Money(), 0.0);
         EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
         // Killed right away: the watched advertisement's grade was saved with it.
         NewRun();
