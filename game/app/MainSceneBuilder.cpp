@@ -23,6 +23,7 @@
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
+#include "game/progression/STutorial.h"
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
 #include "game/world/ESRegionView.h"
@@ -251,6 +252,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
+    // The road tutorial points from the start area's first city to its neighbour.
+    systems->AddComponent<STutorial>()->SetCities(0, 1);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

@@ -8,6 +8,8 @@
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
+#include "game/screens/UIPSpeedUpTutorText.h"
+#include "game/screens/UIPTutorFinger.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
@@ -26,6 +28,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPTutorFinger::MakeTemplate());
+    library.Add(UIPSpeedUpTutorText::MakeTemplate());
 }
 
 } // namespace game
