@@ -5,6 +5,7 @@
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -30,6 +31,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPTutorFinger::MakeTemplate());
     library.Add(UIPSpeedUpTutorText::MakeTemplate());
+    library.Add(UIPFlyingItems::MakeTemplate());
 }
 
 } // namespace game

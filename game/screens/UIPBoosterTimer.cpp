@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Managers.h"
+#include "game/core/CountdownFormat.h"
 #include "game/screens/ScreenPalette.h"
 #include "game/world/MMeta.h"
 
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
         auto* panel = root.AddComponent<UIPBoosterTimer>();
 
         // Under the top bar's right end, clear of the safe area's edge.
-        const engine::Vector2 size{300.0f, 96.0f};
+        const engine::Vector2 size{340.0f, 96.0f};
         const engine::Vector2 at{-32.0f, -220.0f};
         Fill(Rect(&root, "Shadow", {1.0f, 1.0f}, {1.0f, 1.0f}, {at.x, at.y - ScreenPalette::kShadowOffset}, size),
              ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
@@ -60,7 +60,8 @@ tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
         engine::RectTransform* badge = Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f});
         engine::Image* icon = Fill(badge, engine::Color::White(), 0.0f);
         icon->SetSprite(engine::IconAtlas::Emoji("\xE2\x9A\xA1"));
-        auto* label = Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {96.0f, 0.0f}, {188.0f, 80.0f})
+        panel->_iconRT = badge;
+        auto* label = Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {100.0f, 0.0f}, {228.0f, 80.0f})
                           ->GetGameObject()
                           ->AddComponent<engine::Text>();
         label->SetFont(ScreenPalette::kBoldFont);
@@ -68,22 +69,24 @@ tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
         label->SetAlignment(engine::TextAnchor::MiddleLeft);
         label->SetColor(ScreenPalette::BodyText());
         label->RaycastTarget = false;
-        label->SetText("0:00");
+        label->SetText("00:00:00");
         panel->_timeLabel = label;
     };
     return result;
 }
 
-std::string UIPBoosterTimer::FormatRemaining(std::chrono::duration<int64_t, std::ratio<1, 10'000'000>> span) {
-    const int64_t seconds = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(span).count(), 0);
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+void UIPBoosterTimer::SetTimer(TimeSpan span) {
+    if (_timeLabel == nullptr) return;
+    CountdownFormat::HoursMinutesSeconds(span, _formatBuffer);
+    if (_formatBuffer == _shownText) return;
+    _shownText = _formatBuffer;
+    _timeLabel->SetText(_shownText);
 }
 
 void UIPBoosterTimer::OnShowBegin() {
     MMeta* meta = tessmark::Managers::Resolve<MMeta>();
-    if (meta == nullptr || _timeLabel == nullptr) return;
-    ShowtimeDisposables().Add(
-        meta->TimeTillBoosterEnds.Subscribe([this](MMeta::TimeSpan span) { _timeLabel->SetText(FormatRemaining(span)); }));
+    if (meta == nullptr) return;
+    ShowtimeDisposables().Add(meta->TimeTillBoosterEnds.Subscribe([this](MMeta::TimeSpan span) { SetTimer(span); }));
 }
 
 } // namespace game

@@ -31,6 +31,8 @@ public:
     engine::RectTransform* LevelIconRt() const { return _levelIconRt; }
     engine::RectTransform* MoneyIconRt() const { return _moneyIconRt; }
     engine::RectTransform* KeyIconRt() const { return _keyIconRt; }
+    // Where crystals land; none until the bar shows crystals.
+    engine::RectTransform* CrystalsIconRt() const { return _crystalsIconRt; }
     engine::Button* ContinentSelectButton() const { return _continentSelectButton; }
     engine::Text* MoneyText() const { return _currentMoneyText; }
     engine::Text* LevelText() const { return _currentLevelText; }
@@ -55,6 +57,7 @@ private:
     engine::RectTransform* _levelIconRt = nullptr;
     engine::RectTransform* _moneyIconRt = nullptr;
     engine::RectTransform* _keyIconRt = nullptr;
+    engine::RectTransform* _crystalsIconRt = nullptr;
     engine::Handle<MData> _mData;
     engine::Handle<MMeta> _mMeta;
     engine::Handle<MConfig> _mConfig;

@@ -141,7 +141,7 @@ engine::Task<void> UIPOfflineIncomePopup::Collect(bool multiplied) {
     engine::Handle<UIPOfflineIncomePopup> self(this);
     ButtonsBindingsDisposables().Clear();
     _adStatusUpdateDisposable.Clear();
-    if (_mGiftFx) co_await _mGiftFx->SpawnMoneyFx(_fxSpawnFromRt->GetTransform(), kFlyingMoney);
+    if (_mGiftFx) co_await _mGiftFx->SpawnMoneyFx(_fxSpawnFromRt, kFlyingMoney);
     if (!self) co_return;
     if (_mOfflineIncome) _mOfflineIncome->HandOutIncome(_awayTime, _x1Amount, multiplied);
     tessmark::TaskExtension::RunParallel(Hide(true));

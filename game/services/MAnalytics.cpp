@@ -20,6 +20,12 @@ void MAnalytics::TrackContinentFirstLaunch(const std::string& continentName) {
     Report({"continent_launched", {{continentName, minutes}}});
 }
 
+void MAnalytics::TrackCrystalsReceived(const std::string& sourceCategory, const std::string& sourceId, int value) {
+    // The event's text parameters travel in the log line until the analytics layer carries them.
+    Log(fmt::format("soft_currency category \"{}\" item_id \"{}\" value {}", sourceCategory, sourceId, value));
+    Report({"soft_currency", {{"value", value}}});
+}
+
 void MAnalytics::Report(AnalyticsEvent event) {
     Log(fmt::format("event \"{}\"", event.Name));
     _buffer.push_back(std::move(event));

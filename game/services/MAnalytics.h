@@ -25,6 +25,8 @@ public:
     // "continent_launched" with one parameter named by the continent whose value is the total
     // playtime in whole minutes; sent once per continent, on its first launch.
     void TrackContinentFirstLaunch(const std::string& continentName);
+    // "soft_currency" for crystals earned: category (the grant's source), item id, value.
+    void TrackCrystalsReceived(const std::string& sourceCategory, const std::string& sourceId, int value);
 
     const std::vector<AnalyticsEvent>& SentEvents() const { return _sent; }
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,7 @@ protected:
             engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
             engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
             engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
+            if (AddManagers) AddManagers(managers);
             ContinentSpec spec;
             spec.Areas = 3;
             spec.Cities = 6;
@@ -81,6 +83,9 @@ protected:
     }
 
     ContinentSaveData& Record() { return *Data->CCData; }
+
+    // More managers for the scene, set before Start.
+    std::function<void(engine::GameObject* managers)> AddManagers;
 
     engine::test::TestApp App;
     MConfig::AssetRefs Assets;

@@ -50,7 +50,7 @@ TEST_F(GameplayPicture, LanesBetweenTheConnectedCitiesCoinsOverArrivalsAndTheBoo
     auto* timer = tessmark::UIM::ResolveUIEntity<UIPBoosterTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->IsOpen.Value());
-    EXPECT_EQ(timer->TimeLabel()->GetText().substr(0, 2), "2:");
+    EXPECT_EQ(timer->TimeLabel()->GetText().substr(0, 6), "00:02:");
     const engine::Color32 panel = Device.ReadPixel(540 - 30, 118);
     EXPECT_GT(panel.r, 230);
     EXPECT_GT(panel.b, 230);
