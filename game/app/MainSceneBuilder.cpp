@@ -24,6 +24,7 @@
 #include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
 #include "game/progression/STutorial.h"
+#include "game/progression/SOnTapSpeedUp.h"
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
 #include "game/world/ESRegionView.h"
@@ -221,6 +222,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     managers->SetActive(false);
     MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
     if (options.Dev) assets.Dev = options.Dev;
+    if (options.Features) assets.Features = options.Features;
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
@@ -254,6 +256,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESCarSpawn>();
     // The road tutorial points from the start area's first city to its neighbour.
     systems->AddComponent<STutorial>()->SetCities(0, 1);
+    systems->AddComponent<SOnTapSpeedUp>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

@@ -97,7 +97,7 @@ protected:
     }
 
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn()};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn(), .Features = nullptr};
 };
 
 } // namespace game::test
