@@ -6,6 +6,7 @@
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -32,6 +33,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPTutorFinger::MakeTemplate());
     library.Add(UIPSpeedUpTutorText::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game
