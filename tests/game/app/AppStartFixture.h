@@ -15,6 +15,7 @@
 #include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
+#include "platform/ads/AudioAdsSdk.h"
 #include "platform/analytics/AppAnalytics.h"
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
@@ -45,6 +46,7 @@ protected:
         platform::AdMediationSdk::LoadSettingsOnce(ConfigAssets::ConfigFolder() / "AdMediation.json");
         platform::AdMediationSdk::Config().ShowGdpr = false;
         platform::AppAnalytics::Reset();
+        platform::AudioAdsSdk::Reset();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);

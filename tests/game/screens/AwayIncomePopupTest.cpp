@@ -7,7 +7,8 @@
 #include "game/core/UtilityCalculations.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
 #include "game/world/MOfflineIncome.h"
-#include "platform/ads/RewardedAds.h"
+#include "game/services/MAds.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "tests/game/progression/TutorialFixture.h"
 
@@ -18,13 +19,8 @@ class AwayIncomePopup : public TutorialFixture {
 protected:
     void SetUp() override {
         TutorialFixture::SetUp();
-        platform::RewardedAds::ResetSettings();
         StoreFlags({"RoadTutorialCompleted", "OnTapSpeedUpTutorialCompleted", "UpgradeTutorialCompleted",
                     "RoadsUpgradeTutorialCompleted"});
-    }
-    void TearDown() override {
-        platform::RewardedAds::ResetSettings();
-        TutorialFixture::TearDown();
     }
     // A player at level 1 who comes back after the given time away.
     bool ComeBackAfter(double seconds) {
@@ -33,6 +29,9 @@ protected:
         Data->SaveContinentData();
         engine::PlayerPrefs::Save();
         NewRun();
+        // The stand-in network as the test wants it for this run.
+        platform::AdMediationSdk::Config().AdSeconds = 2.0;
+        if (AdSettings) AdSettings(platform::AdMediationSdk::Config());
         App.AdvanceRealTime(seconds);
         if (!Play()) return false;
         Money = Data->CCData->Money;
@@ -44,6 +43,8 @@ protected:
     void Press(const engine::Button* button) {
         Click(ScreenOf(button->GetGameObject()->GetComponent<engine::RectTransform>()));
     }
+    static MAds* Ads() { return tessmark::Managers::Resolve<MAds>(); }
+    std::function<void(platform::AdMediationSettings&)> AdSettings;
     UIPOfflineIncomePopup* Popup = nullptr;
     double Money = 0.0;
 };
@@ -67,24 +68,29 @@ TEST_F(AwayIncomePopup, X1IsPaidOnceAndAKillRightAfterwardsNeitherLosesNorRepeat
 
 TEST_F(AwayIncomePopup, X3IsPaidAfterAWatchedAdvertisement) {
     ASSERT_TRUE(ComeBackAfter(2.0 * 3600.0));
-    ASSERT_TRUE(Popup->AdReadyLookShown());
+    ASSERT_TRUE(StepUntil([&] { return Popup->AdReadyLookShown(); }, 3.0));
     ASSERT_TRUE(Device.SaveScreenshot(Shot("away_income_x3_ready")));
     const double x1 = Popup->X1Amount();
-    const int shown = platform::RewardedAds::ShownCount();
     Press(Popup->GetX3Button());
     App.StepFor(1.0);
-    EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1);
+    EXPECT_TRUE(Ads()->AdInProgress.Value());
     EXPECT_TRUE(Popup->IsOpen.Value()) << "the advertisement is still on";
-    ASSERT_TRUE(StepUntil([&] { return !Popup->IsOpen.Value(); }, 4.0));
-    EXPECT_NEAR(Data->CCData->Money, Money + 3.0 * x1, 1e-6);
+    ASSERT_TRUE(StepUntil([&] { return !Popup->IsOpen.Value(); }, 5.0));
+    // Three times the offer, and the small reward the manager gives for the time an ad was watched.
+    const double paid = Data->CCData->Money - Money;
+    EXPECT_GE(paid, 3.0 * x1 - 1e-6);
+    EXPECT_LT(paid, 3.0 * x1 + 0.01 * x1);
 }
 
 TEST_F(AwayIncomePopup, AnAdvertisementClosedEarlyLeavesTheOfferAndX1StillPays) {
-    platform::RewardedAds::Settings().Result = platform::RewardedAdOutcome::Closed;
+    AdSettings = [](platform::AdMediationSettings& s) { s.CloseBeforeReward = true; };
     ASSERT_TRUE(ComeBackAfter(3600.0));
     const double x1 = Popup->X1Amount();
+    ASSERT_TRUE(StepUntil([&] { return Popup->AdReadyLookShown(); }, 3.0));
     Press(Popup->GetX3Button());
-    App.StepFor(3.0);
+    ASSERT_TRUE(StepUntil([&] { return Ads()->AdInProgress.Value(); }, 1.0));
+    ASSERT_TRUE(StepUntil([&] { return !Ads()->AdInProgress.Value(); }, 6.0));
+    App.StepFor(0.5);
     EXPECT_TRUE(Popup->IsOpen.Value());
     EXPECT_EQ(Data->CCData->Money, Money);
     Press(Popup->GetX1Button());
@@ -93,7 +99,7 @@ TEST_F(AwayIncomePopup, AnAdvertisementClosedEarlyLeavesTheOfferAndX1StillPays) 
 }
 
 TEST_F(AwayIncomePopup, TheLoadingLookTurnsReadyWithinAFifthOfASecondAndStaysSo) {
-    platform::RewardedAds::Settings().Loaded = false;
+    AdSettings = [](platform::AdMediationSettings& s) { s.NoFill = true; };
     ASSERT_TRUE(ComeBackAfter(3600.0));
     EXPECT_FALSE(Popup->AdReadyLookShown());
     ASSERT_TRUE(Device.SaveScreenshot(Shot("away_income_x3_loading")));
@@ -101,10 +107,11 @@ TEST_F(AwayIncomePopup, TheLoadingLookTurnsReadyWithinAFifthOfASecondAndStaysSo)
     Press(Popup->GetX3Button());
     App.StepFor(0.5);
     EXPECT_TRUE(Popup->IsOpen.Value());
-    platform::RewardedAds::Settings().Loaded = true;
+    platform::AdMediationSdk::Config().NoFill = false;
+    ASSERT_TRUE(StepUntil([] { return Ads()->RewardedAvailable(); }, 60.0)) << "the wrapper loads again";
     App.StepFor(0.25);
     EXPECT_TRUE(Popup->AdReadyLookShown());
-    platform::RewardedAds::Settings().Loaded = false;
+    platform::AdMediationSdk::Config().NoFill = true;
     App.StepFor(1.0);
     EXPECT_TRUE(Popup->AdReadyLookShown()) << "it never goes back to loading";
 }
