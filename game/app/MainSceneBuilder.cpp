@@ -231,6 +231,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject* ads = engine::GameObject::Create("MAds", managers);
     ads->AddComponent<MAds>();
     ads->AddComponent<ApplovinMaxController>();
+    engine::GameObject::Create("MAudioAds", managers)
+        ->AddComponent<MAudioAds>()
+        ->SetUp(ConfigAssets::Load<AudioAdsConfig>("AudioAdsConfig"), (ConfigAssets::AssetsFolder() / "sounds" / "AudioAdJingle.wav").string());
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
