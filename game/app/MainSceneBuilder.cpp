@@ -17,6 +17,7 @@
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
 #include "game/services/MAudioAds.h"
+#include "game/services/SInterstitialAds.h"
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
@@ -263,6 +264,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     // The road tutorial points from the start area's first city to its neighbour.
     systems->AddComponent<STutorial>()->SetCities(0, 1);
     systems->AddComponent<SOnTapSpeedUp>();
+    systems->AddComponent<SInterstitialAds>();
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

@@ -12,6 +12,7 @@
 #include "game/screens/UIPRoadManagePopup.h"
 #include "game/screens/UIPSpeedUpTutorText.h"
 #include "game/screens/UIPTutorFinger.h"
+#include "game/screens/UIPAdTimer.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
@@ -31,6 +32,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
     library.Add(UIPTutorFinger::MakeTemplate());
+    library.Add(UIPAdTimer::MakeTemplate());
     library.Add(UIPSpeedUpTutorText::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPGdrp::MakeTemplate());
