@@ -1,11 +1,14 @@
 #include "game/screens/ScreenTemplates.h"
 
+#include "game/screens/IrisTransition.h"
 #include "game/screens/UIPAdBannerBackground.h"
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPBoosterForAdOffer.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPMoneyForAdOffer.h"
 #include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
@@ -13,9 +16,14 @@
 #include "game/screens/UIPSpeedUpTutorText.h"
 #include "game/screens/UIPTutorFinger.h"
 #include "game/screens/UIPAdTimer.h"
+#include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
+#include "game/screens/UIPShopButton.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPStarterPackOfferButton.h"
 
 namespace game {
 
@@ -35,6 +43,14 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPAdTimer::MakeTemplate());
     library.Add(UIPSpeedUpTutorText::MakeTemplate());
     library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPUpgradeButtons::MakeTemplate());
+    library.Add(UIPMiniMissions::MakeTemplate());
+    library.Add(UIPMoneyForAdOffer::MakeTemplate());
+    library.Add(UIPBoosterForAdOffer::MakeTemplate());
+    library.Add(UIPShopButton::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(IrisTransition::MakeTemplate());
     library.Add(UIPGdrp::MakeTemplate());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "framework/ui/UIPopUpPanel.h"
 #include "framework/core/ObjectTemplate.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ namespace game {
 class MData;
 class MDailyReward;
 
-class UIPDailyRewards : public tessmark::UIPopUpPanel {
+class UIPDailyRewards : public tessmark::UIPopUpPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPDailyRewards";
     static tessmark::ObjectTemplate MakeTemplate();

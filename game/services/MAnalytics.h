@@ -14,6 +14,10 @@
 
 namespace game {
 
+// The cash shop's tabs, as the analytics events and the shop name them; LastOpened only asks for
+// the tab shown last.
+enum class CashShopTabs { Crystals = 0, Money = 1, Skins = 2, LastOpened = 3 };
+
 struct AnalyticsEvent {
     std::string Name;
     std::vector<std::pair<std::string, int>> Parameters;

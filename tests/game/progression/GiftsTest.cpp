@@ -3,6 +3,7 @@
 #include "game/progression/GiftCatalogue.h"
 #include "game/progression/MoneyGift.h"
 #include "game/progression/SkinGift.h"
+#include "game/progression/SRewardOfferBubbleSpawn.h"
 #include "game/progression/SpeedUpGift.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -233,6 +234,21 @@ TEST_F(Gifts, AnEffectBeforeTheScreensExistFliesNothingAndStillCompletesAfterIts
     EXPECT_FALSE(done);
     App.StepFor(0.15);
     EXPECT_TRUE(done);
+}
+
+class SpawnerWithoutAds : public EconomyFixture {};
+
+TEST_F(SpawnerWithoutAds, AManagerThatNeverComesStopsTheSpawnerWithAnError) {
+    // This scene has no advertising manager and no interface: the spawner's wait for MAds runs out.
+    AddManagers = [](engine::GameObject* managers) {
+        engine::GameObject::Create("Systems", managers)->AddComponent<SRewardOfferBubbleSpawn>();
+    };
+    Start();
+    for (int i = 0; i < 8; ++i) {
+        App.AdvanceRealTime(31.0);
+        App.Step();
+    }
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "no MAds; no offer bubble is spawned"));
 }
 
 TEST(GiftCatalogueFiles, EveryGiftTheShippedConfigsNameExists) {

@@ -12,6 +12,7 @@
 #include "framework/ui/UIM.h"
 #include "framework/utilities/TaskExtension.h"
 #include "tests/game/world/PlayFixture.h"
+#include "tests/support/CountAllocations.h"
 
 #include <chrono>
 #include <filesystem>
@@ -127,6 +128,23 @@ TEST_F(FlyingRewards, NewFlightsFindTheGapsBetweenRunningOnesAndEndedFlightsHide
     App.StepFor(0.6);
     EXPECT_TRUE(pool->ActiveRanges.empty());
     EXPECT_EQ(Shown(*pool), 0);
+}
+
+TEST_F(FlyingRewards, TenFlightsOfNineIconsAllocateNothingWhileTheyFly) {
+    auto sprite = FreshSprite();
+    auto flyTen = [&] {
+        for (int i = 0; i < 10; ++i)
+            Overlay->AnimateItemsFly(engine::Vector2{0.1f * static_cast<float>(i), 0.3f}, engine::Vector2{0.5f, 0.95f}, sprite, 10, 0.75f, 0.5f);
+    };
+    // The first round grows the pool to its size; the second only borrows.
+    flyTen();
+    App.StepFor(1.0);
+    flyTen();
+    App.StepFrames(2);
+    const long before = engine::test::AllocationCount();
+    App.StepFrames(30);
+    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
+    EXPECT_EQ(Overlay->RunningFlights(), 10);
 }
 
 TEST_F(FlyingRewards, EachIconArrivesOnceAndAFlightOfOneFliesNone) {
