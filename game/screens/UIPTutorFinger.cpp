@@ -76,10 +76,16 @@ engine::Task<void> UIPTutorFinger::Step(float duration, std::function<void(float
         apply(Eased(1.0f));
         co_return;
     }
-    // Named, not temporaries inside the co_await: GCC 12 destroys those twice.
-    tessmark::Routine routine = tessmark::CorCol::LerpValue01(duration, Eased, tessmark::TimeScaleType::UNSCALED, std::move(apply));
-    engine::Task<void> running = routine.Run(token);
-    co_await running;
+    // The same stepping as CorCol::LerpValue01 on unscaled time, written out so that a running step
+    // allocates nothing per frame (no nested task per wait).
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += engine::Time::UnscaledDeltaTime() / duration;
+        apply(Eased(t));
+        auto frame = engine::Tasks::NextFrame(token);
+        co_await frame;
+    }
+    apply(Eased(1.0f));
 }
 
 void UIPTutorFinger::SetScale(float targetScale) {
