@@ -16,6 +16,8 @@
 #include "game/app/SharedManagersBuilder.h"
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAds.h"
+#include "game/services/MAudioAds.h"
+#include "game/services/SInterstitialAds.h"
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
@@ -24,6 +26,8 @@
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
+#include "game/progression/STutorial.h"
+#include "game/progression/SOnTapSpeedUp.h"
 #include "game/progression/SInGamePopupsClosing.h"
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
@@ -251,6 +255,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     managers->SetActive(false);
     MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
     if (options.Dev) assets.Dev = options.Dev;
+    if (options.Features) assets.Features = options.Features;
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
@@ -258,6 +263,9 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject* ads = engine::GameObject::Create("MAds", managers);
     ads->AddComponent<MAds>();
     ads->AddComponent<ApplovinMaxController>();
+    engine::GameObject::Create("MAudioAds", managers)
+        ->AddComponent<MAudioAds>()
+        ->SetUp(ConfigAssets::Load<AudioAdsConfig>("AudioAdsConfig"), (ConfigAssets::AssetsFolder() / "sounds" / "AudioAdJingle.wav").string());
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
@@ -299,6 +307,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
     systems->AddComponent<SRateUsShow>();
+    // The road tutorial points from the start area's first city to its neighbour.
+    systems->AddComponent<STutorial>()->SetCities(0, 1);
+    systems->AddComponent<SOnTapSpeedUp>();
+    systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();

@@ -5,6 +5,7 @@
 // system placed here registers during the start-up that AppCore waits for.
 #include "engine/core/Scene.h"
 #include "game/config/DevConfig.h"
+#include "game/config/FeaturesConfig.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ struct MainSceneOptions {
     bool GameLaunch = true; // tests of the map alone start no continent themselves
     // Development switches in place of DevConfig.json's (tests keep the log on in every build).
     std::shared_ptr<const DevConfig> Dev;
+    // Optional features in place of FeaturesConfig.json's.
+    std::shared_ptr<const FeaturesConfig> Features;
 };
 
 class MainSceneBuilder {

@@ -7,8 +7,18 @@
 
 namespace game {
 
-// The screen corner the SDK puts the icon in.
-enum class AudioAdIconPosition { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+// The screen anchor the SDK puts the icon at, row by row from the top-left.
+enum class AudioAdIconPosition {
+    TopLeft = 0,
+    TopCentre = 1,
+    TopRight = 2,
+    CentreLeft = 3,
+    Centred = 4,
+    CentreRight = 5,
+    BottomLeft = 6,
+    BottomCentre = 7,
+    BottomRight = 8
+};
 
 struct AudioAdsConfig {
     bool logEnabled = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The game-flow system that greets the player: 3.5 s after each Events::ContinentGameplayStarted,
 // and whenever the application resumes or regains focus during continent gameplay, it starts the
-// windows query (away income, then the daily reward) without waiting for it.
+// windows query (away income, then the daily reward) without waiting for it. A request while a
+// query still runs (a focus change over the away-income popup, say) starts no second one.
 #include "engine/core/Handle.h"
 #include "framework/core/BaseSystem.h"
 
@@ -16,14 +17,19 @@ public:
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    // True from a query's start until it has ended.
+    bool QueryRunning() const { return _queryRunning; }
 
 protected:
     engine::Task<void> OnSystemEnable() override;
 
 private:
     void LaunchWhilePlaying();
+    void Launch();
+    engine::Task<void> RunQuery();
 
     engine::Handle<MGameMode> _mGameMode;
+    bool _queryRunning = false;
 };
 
 } // namespace game

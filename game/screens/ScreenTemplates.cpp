@@ -21,6 +21,9 @@
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
+#include "game/screens/UIPSpeedUpTutorText.h"
+#include "game/screens/UIPTutorFinger.h"
+#include "game/screens/UIPAdTimer.h"
 #include "game/screens/UIPUpgradeButtons.h"
 #include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIWContinentSelection.h"
@@ -54,6 +57,9 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPCashShop::MakeTemplate());
     library.Add(UIPCashShopSuccess::MakeTemplate());
+    library.Add(UIPTutorFinger::MakeTemplate());
+    library.Add(UIPAdTimer::MakeTemplate());
+    library.Add(UIPSpeedUpTutorText::MakeTemplate());
     library.Add(UIPUpgradeButtons::MakeTemplate());
     library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());

@@ -87,10 +87,16 @@ void UIPOfflineIncomePopup::SetupAndOpen(MOfflineIncome::TimeSpan awayTime, doub
     _awayTime = awayTime;
     _x1Amount = x1Amount;
     _x3Amount = 3.0 * x1Amount;
+    // Showing a shown popup does nothing; its texts must still show the offer that will be paid.
+    if (IsOpen.Value()) FillTexts();
     tessmark::TaskExtension::RunParallel(Show(true));
 }
 
-void UIPOfflineIncomePopup::OnShowBegin() {
+bool UIPOfflineIncomePopup::AdReadyLookShown() const {
+    return _x3ButtonAdAvailablePart != nullptr && _x3ButtonAdAvailablePart->IsActiveSelf();
+}
+
+void UIPOfflineIncomePopup::FillTexts() {
     const int64_t totalMinutes = std::chrono::duration_cast<std::chrono::minutes>(_awayTime).count();
     const int64_t hours = (totalMinutes / 60) % 24;
     const int64_t minutes = totalMinutes % 60;
@@ -102,7 +108,10 @@ void UIPOfflineIncomePopup::OnShowBegin() {
     _maxText->SetText(fmt::format("[{} 2{}]", platform::Localization::Get("Max"), hourSuffix));
     _x1AmountText->SetText(UtilityCalculations::FormatDoubleLong(_x1Amount));
     _x3AmountText->SetText(UtilityCalculations::FormatDoubleLong(_x3Amount));
+}
 
+void UIPOfflineIncomePopup::OnShowBegin() {
+    FillTexts();
     _adInProgress = false;
     _adStatusUpdateDisposable.Clear();
     _rewardedAdIsReady = _mAds && _mAds->RewardedAvailable();

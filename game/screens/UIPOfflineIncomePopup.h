@@ -34,12 +34,17 @@ public:
     engine::Button* GetX1Button() const { return _getX1Button; }
     engine::Button* GetX3Button() const { return _getX3Button; }
     double X1Amount() const { return _x1Amount; }
+    engine::Text* AwayTimeText() const { return _awayTimeText; }
+    engine::Text* X1AmountText() const { return _x1AmountText; }
+    engine::Text* X3AmountText() const { return _x3AmountText; }
+    bool AdReadyLookShown() const;
 
 protected:
     engine::Task<void> OnCreation() override;
     void OnShowBegin() override;
 
 private:
+    void FillTexts();
     engine::Task<void> Collect(bool multiplied);
     engine::Task<void> CollectMultiplied();
 

@@ -75,6 +75,9 @@ void MOfflineIncome::HandOutIncome(TimeSpan awayTime, double incomeAmountX1, boo
     }
     _mMeta->AddIncome(isMultiplied ? 3.0 * incomeAmountX1 : incomeAmountX1);
     record.SetLastActiveTime(tessmark::DateTime::Now());
+    // The money and the stamp are stored together, so a game killed right after the payout neither
+    // loses it nor pays it again.
+    _mData->SaveContinentData();
 }
 
 } // namespace game

@@ -101,6 +101,18 @@ void DefaultAmbience(SoundSynth& s) {
     s.CrossfadeLoop(1.0f);
 }
 
+// The audio advertisement the audio-ads stand-in plays: a bright little jingle over a soft pad,
+// like a radio spot, 6 s.
+void AudioAdJingle(SoundSynth& s) {
+    const int melody[] = {72, 76, 79, 84, 79, 76, 77, 81, 84, 81, 79, 76, 74, 79, 83, 86};
+    for (int i = 0; i < 16; ++i) s.Tone(0.2f + i * 0.3f, 0.24f, Note(melody[i]), 0.35f, Wave::Triangle, kSoftPluck);
+    const int chords[4][3] = {{60, 64, 67}, {65, 69, 72}, {57, 60, 64}, {55, 59, 62}};
+    for (int c = 0; c < 4; ++c)
+        for (int note : chords[c]) s.Tone(0.2f + c * 1.2f, 1.1f, Note(note), 0.08f, Wave::Triangle, kPad);
+    s.Bell(5.0f, Note(96), 0.25f, 0.8f);
+    s.LowPass(5000.0f);
+}
+
 struct Clip {
     const char* Name;
     float Seconds;
@@ -130,6 +142,7 @@ int main(int argc, char** argv) {
         {"LevelUp", 1.4f, false, 0.9f, LevelUp},
         {"DefaultMusic", 16.0f, true, 0.6f, DefaultMusic},
         {"DefaultAmbience", 9.0f, true, 0.5f, DefaultAmbience},
+        {"AudioAdJingle", 6.0f, false, 0.7f, AudioAdJingle},
     };
     int failures = 0;
     for (const Clip& clip : clips) {

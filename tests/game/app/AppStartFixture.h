@@ -16,6 +16,7 @@
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AnalyticsFile.h"
+#include "platform/ads/AudioAdsSdk.h"
 #include "platform/analytics/AppAnalytics.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/analytics/GameAnalytics.h"
@@ -60,6 +61,7 @@ protected:
         platform::Attribution::Reset();
         platform::GameAnalytics::Reset();
         platform::AnalyticsFile::Close();
+        platform::AudioAdsSdk::Reset();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);
@@ -117,7 +119,7 @@ protected:
     }
 
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn()};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn(), .Features = nullptr};
 };
 
 } // namespace game::test

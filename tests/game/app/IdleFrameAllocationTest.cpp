@@ -16,6 +16,10 @@ TEST_F(IdleMainScene, AFrameDrawnWithNothingHappeningAllocatesNothing) {
     engine::RenderDevice device;
     ASSERT_TRUE(engine::test::OpenHeadlessScreen(device, 540, 960)); // every frame filled by SDL
     Options.Continents = true; // the real main scene, every shipped continent built
+    // A player past the first-steps tutorials: a tutorial's finger moving is something happening.
+    for (const char* flag : {"RoadTutorialCompleted", "OnTapSpeedUpTutorialCompleted", "UpgradeTutorialCompleted",
+                             "RoadsUpgradeTutorialCompleted"})
+        engine::PlayerPrefs::SetInt(flag, 1);
     // A banner refresh is something happening (a new banner and its paid impression, logged).
     platform::AdMediationSdk::Config().BannerRefreshes = false;
     Launch();

@@ -42,6 +42,10 @@ class FlyingRewards : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
+    // A player past the first-steps tutorials: a tutorial's finger moving is something happening.
+        for (const char* flag : {"RoadTutorialCompleted", "OnTapSpeedUpTutorialCompleted", "UpgradeTutorialCompleted",
+                                 "RoadsUpgradeTutorialCompleted"})
+            engine::PlayerPrefs::SetInt(flag, 1);
         ASSERT_TRUE(Play());
         Overlay = tessmark::UIM::ResolveUIEntity<UIPFlyingItems>();
         Top = tessmark::UIM::ResolveUIEntity<UIPInGameTopPanel>();

@@ -7,6 +7,7 @@
 #include "game/world/ESRoadClick.h"
 #include "game/world/MMeta.h"
 #include "game/world/MRoadBuilder.h"
+#include "game/config/ConfigAssets.h"
 #include "tests/game/world/PlayFixture.h"
 
 #include <fmt/format.h>
@@ -29,6 +30,11 @@ class RoadManage : public PlayFixture {
 protected:
     bool PlayWith(const std::string& record) {
         StoreRecord(0, record);
+        // A road tap is a tap on the map, which also speeds the game up; these cases count money
+        // to the cent, with no car arriving sooner.
+        auto features = std::make_shared<FeaturesConfig>(*ConfigAssets::Load<FeaturesConfig>("FeaturesConfig"));
+        features->EnableOnTapSpeedUp = false;
+        Options.Features = features;
         if (!Play()) return false;
         Popup = tessmark::UIM::ResolveUIEntity<UIPRoadManagePopup>();
         return Popup != nullptr && StepUntil([&] { return Road(0, 1) != nullptr && Road(1, 2) != nullptr; }, 2.0) &&

@@ -14,6 +14,10 @@ class ScreensFrame : public ScreensFixture {};
 TEST_F(ScreensFrame, AnIdleFrameWithTheGameplayWindowAndItsPanelsOpenAllocatesNothing) {
     if (!engine::test::CountsMallocCalls())
         GTEST_SKIP() << "AddressSanitizer owns malloc here, and the allocations to see are SDL's";
+    // A player past the first-steps tutorials: a tutorial's finger moving is something happening.
+    for (const char* flag : {"RoadTutorialCompleted", "OnTapSpeedUpTutorialCompleted", "UpgradeTutorialCompleted",
+                             "RoadsUpgradeTutorialCompleted"})
+        engine::PlayerPrefs::SetInt(flag, 1);
     ASSERT_TRUE(Play());
     Data->TotalLevelsGained.SetValue(89); // every gated panel and the continents button open
     App.StepFor(8.0);                     // the launch, the greeting and the opened panels settle
