@@ -1,5 +1,6 @@
 #include "game/screens/ScreenTemplates.h"
 
+#include "game/screens/IrisTransition.h"
 #include "game/screens/UIPAdBannerBackground.h"
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPCityUpgradePopup.h"
@@ -15,6 +16,11 @@
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
+#include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
+#include "game/screens/UIPShopButton.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPStarterPackOfferButton.h"
 
 namespace game {
 
@@ -34,6 +40,11 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPCashShop::MakeTemplate());
     library.Add(UIPCashShopSuccess::MakeTemplate());
+    library.Add(UIPUpgradeButtons::MakeTemplate());
+    library.Add(UIPMiniMissions::MakeTemplate());
+    library.Add(UIPShopButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(IrisTransition::MakeTemplate());
 }
 
 } // namespace game

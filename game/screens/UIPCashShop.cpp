@@ -23,6 +23,7 @@
 #include "game/screens/UIECashShopTabCrystals.h"
 #include "game/screens/UIECashShopTabMoney.h"
 #include "game/services/MAds.h"
+#include "game/services/MAnalytics.h"
 #include "game/world/MMeta.h"
 #include "platform/localization/Localization.h"
 
@@ -153,13 +154,11 @@ UIEBaseCashShopTab* UIPCashShop::Tab(CashShopTabs tab) const {
     return nullptr;
 }
 
-void UIPCashShop::OpenFromShopButton() {
-    if (UIPCashShop* shop = tessmark::UIM::ResolveUIEntity<UIPCashShop>()) shop->Show(CashShopTabs::LastOpened);
-}
-
-void UIPCashShop::Show(CashShopTabs openWithTab) {
-    tessmark::TaskExtension::RunParallel(UIEntity::Show(true));
+engine::Task<void> UIPCashShop::Show(CashShopTabs openWithTab) {
+    // The show starts at once (its OnShowBegin runs inside this call when the shop was closed).
+    engine::Task<void> show = UIEntity::Show(true);
     SetTabActive(openWithTab == CashShopTabs::LastOpened ? _lastOpenedTab : openWithTab, true);
+    co_await show;
 }
 
 void UIPCashShop::OnShowBegin() {

@@ -8,7 +8,8 @@
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
-#include "game/services/MAnalytics.h"
+#include "engine/tasks/Task.h"
+#include "game/core/CashShopTabs.h"
 
 #include <utility>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     static constexpr const char* TEMPLATE_NAME = "UIPCashShop";
     static tessmark::ObjectTemplate MakeTemplate();
 
-    void Show(CashShopTabs openWithTab);
+    // Completes when the show has ended; the tab is switched before the first wait.
+    engine::Task<void> Show(CashShopTabs openWithTab);
     void SetTabActive(CashShopTabs tab, bool onShopOpen);
     void TrackCurrentTabClose();
 
@@ -35,8 +37,6 @@ public:
     engine::Button* CloseButton() const { return _closeButton; }
     engine::Button* TabButton(CashShopTabs tab) const;
     UIEBaseCashShopTab* Tab(CashShopTabs tab) const;
-    // The shop button of the gameplay window opens the shop on the tab shown last.
-    static void OpenFromShopButton();
 
 protected:
     engine::Task<void> OnCreation() override;

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "framework/core/Manager.h"
 #include "game/config/CashShopItemType.h"
+#include "game/core/CashShopTabs.h"
 #include "game/services/AdImpressionData.h"
 
 #include <string>
@@ -19,10 +20,6 @@ namespace game {
 
 class MData;
 class MMeta;
-
-// The cash shop's tabs, as the analytics events and the shop name them; LastOpened only asks for
-// the tab shown last.
-enum class CashShopTabs { Crystals = 0, Money = 1, Skins = 2, LastOpened = 3 };
 
 const char* CashShopTabName(CashShopTabs tab);       // "Crystals", "Money", "Skins"
 const char* CashShopItemTypeName(CashShopItemType item); // the enumerator name, "CrystalAds" say

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIM.h"
+#include "game/config/MConfig.h"
 #include "game/progression/MDailyReward.h"
 #include "game/screens/UIEDailyRewardsMilestoneCircle.h"
 #include "game/screens/UIEDailyRewardsWeekProgressBar.h"
@@ -32,6 +33,7 @@ protected:
     }
     bool PlayAndOpen() {
         if (!Play()) return false;
+        UnlockButtons();
         Daily = tessmark::Managers::Resolve<MDailyReward>();
         Button = tessmark::UIM::ResolveUIEntity<UIPDailyRewardsButton>();
         if (Daily == nullptr || Button == nullptr || !StepUntil([this] { return Button->IsOpen.Value(); }, 3.0)) return false;
@@ -40,6 +42,12 @@ protected:
         App.StepFor(0.5);
         Screen = tessmark::UIM::ResolveUIEntity<UIPDailyRewards>();
         return Screen != nullptr && Screen->IsOpen.Value();
+    }
+    // The gameplay window opens the daily rewards button from a level on.
+    void UnlockButtons() {
+        const CoreConfig* core = tessmark::Managers::Resolve<MConfig>()->Core();
+        Data->TotalLevelsGained.SetValue(std::max(Data->TotalLevelsGained.Value(), core->ShowDelayedUiPanelsFromLevel));
+        App.Step();
     }
     // The current day's start so far back that secondsLeft remain (negative: a reward waits).
     void LeaveSeconds(int64_t secondsLeft) {
@@ -141,7 +149,10 @@ TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheW
     Data->DailyRewardCurrentDay.SetValue(24);
     Data->CheckForWeekDataUpdate();
     ASSERT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 22);
+    UnlockButtons();
     Button = tessmark::UIM::ResolveUIEntity<UIPDailyRewardsButton>();
+    ASSERT_TRUE(StepUntil([this] { return Button->IsOpen.Value(); }, 3.0));
+    App.StepFor(0.5);
     ClickOn(Button->Button());
     App.StepFor(0.5);
     Screen = tessmark::UIM::ResolveUIEntity<UIPDailyRewards>();
