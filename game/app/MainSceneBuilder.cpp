@@ -226,8 +226,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
-    engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
-    engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
+    // The ads manager and its mediation wrapper share one object: MAds finds the wrapper there.
+    engine::GameObject* ads = engine::GameObject::Create("MAds", managers);
+    ads->AddComponent<MAds>();
+    ads->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);

@@ -10,6 +10,7 @@
 #include "game/screens/UIPCashShop.h"
 #include "game/screens/UIPCashShopSuccess.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -19,7 +20,6 @@
 #include "game/screens/UIPUpgradeButtons.h"
 #include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIPShopButton.h"
-#include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 
 namespace game {
@@ -45,6 +45,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game

@@ -138,6 +138,7 @@ engine::Task<void> UIPCashShop::OnCreation() {
     MAds* ads = co_await tessmark::Managers::ResolveAsync<MAds>();
     if (!self) co_return;
     _mAds = ads;
+    if (ads != nullptr) _adsDisableId = ads->GetInterstitialTemporaryDisableId();
     _openNumberCounter = 0;
     for (auto& [tab, view] : _tabDictionary) view->Init(config, data, analytics, meta, cashShop, giftFx);
 }
@@ -164,6 +165,8 @@ engine::Task<void> UIPCashShop::Show(CashShopTabs openWithTab) {
 void UIPCashShop::OnShowBegin() {
     if (MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>()) analytics->TrackShopOpened(_openNumberCounter);
     ++_openNumberCounter;
+    // No interstitial starts while the shop is open.
+    if (MAds* ads = _mAds.Get()) ads->TemporaryDisableAdsWithId(_adsDisableId);
     SetTabActive(_lastOpenedTab, true);
     ButtonsBindingsDisposables().Add(tessmark::IObservableExtension::OnClickAsObservable(_closeButton).Subscribe([this] {
         TrackCurrentTabClose();
@@ -204,6 +207,7 @@ void UIPCashShop::TrackCurrentTabClose() {
 
 void UIPCashShop::OnHideEnd() {
     for (auto& [tab, view] : _tabDictionary) view->Hide();
+    if (MAds* ads = _mAds.Get()) ads->ResumeAdsForId(_adsDisableId);
 }
 
 } // namespace game

@@ -52,6 +52,7 @@ private:
     std::vector<std::pair<CashShopTabs, engine::GameObject*>> _tabSelectedLooks;
     CashShopTabs _lastOpenedTab = CashShopTabs::Money;
     engine::Handle<MAds> _mAds;
+    int _adsDisableId = 0;
     int _openNumberCounter = 0;
     double _tabOpenedTime = 0.0;
 };

@@ -12,7 +12,8 @@
 #include "framework/core/Manager.h"
 #include "game/config/CashShopItemType.h"
 #include "game/core/CashShopTabs.h"
-#include "game/services/AdImpressionData.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/GameAnalytics.h"
 
 #include <string>
 
@@ -39,7 +40,10 @@ public:
     void TrackAdTryShow(const std::string& type, const std::string& placement, bool readyState);
     void TrackAdShow(const std::string& type, const std::string& placement);
     void TrackAdWatch(const std::string& type, const std::string& placement, bool finished);
-    void TrackAdRevenue(const std::string& adUnitId, const AdImpressionData& impression);
+    void TrackAdRevenue(const std::string& adUnitId, const platform::AdInfo& impression);
+    // The game-analytics ad event of the ads manager.
+    void TrackAdEvent(platform::GameAnalyticsAdAction action, platform::GameAnalyticsAdType type, const std::string& network,
+                      const std::string& placement);
     void TrackRateUsResult(const std::string& result, bool managed);
     void TrackShopOpened(int openNumberInSession);
     void TrackShopTabOpenedFor(const std::string& tabName, float openedTime);

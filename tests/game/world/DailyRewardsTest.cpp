@@ -10,7 +10,7 @@
 #include "game/screens/UIERewardButton.h"
 #include "game/screens/UIPDailyRewards.h"
 #include "game/screens/UIPDailyRewardsButton.h"
-#include "platform/ads/RewardedAds.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "tests/game/app/AnalyticsLines.h"
 #include "tests/game/world/PlayFixture.h"
 
@@ -23,13 +23,12 @@ constexpr int64_t kTicksPerSecond = tessmark::DateTime::TicksPerSecond;
 
 class DailyRewards : public PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        platform::RewardedAds::ResetSettings();
-    }
-    void TearDown() override {
-        platform::RewardedAds::ResetSettings();
-        PlayFixture::TearDown();
+    static platform::AdMediationSettings& Sdk() { return platform::AdMediationSdk::Config(); }
+    static size_t AdsStarted(const std::string& placement) {
+        size_t count = 0;
+        for (const auto& line : AnalyticsLines("video_ads_started", "buffered"))
+            if (line["params"]["placement"] == placement) ++count;
+        return count;
     }
     bool PlayAndOpen() {
         if (!Play()) return false;
@@ -119,8 +118,8 @@ TEST_F(DailyRewards, AnAdSkipsTwoHoursOfTheWaitAndTellsTheWholeHoursThatWereLeft
     Shot("daily-rewards-skip-ready");
     ClickOn(Screen->SkipButton()->Button());
     ClickOn(Screen->SkipButton()->Button()); // a second tap while the ad runs does nothing
-    App.StepFor(2.3);
-    EXPECT_EQ(platform::RewardedAds::ShownCount(), 1);
+    App.StepFor(Sdk().AdSeconds + 0.5);
+    EXPECT_EQ(AdsStarted(UIPDailyRewards::SKIP_PLACEMENT), 1u);
     EXPECT_TRUE(Daily->HasNotReceivedReward.Value());
     EXPECT_TRUE(Screen->ClaimPart()->IsActiveSelf());
     const auto skipped = AnalyticsLines("daily_reward_time_skiped", "sent");
@@ -129,7 +128,7 @@ TEST_F(DailyRewards, AnAdSkipsTwoHoursOfTheWaitAndTellsTheWholeHoursThatWereLeft
 }
 
 TEST_F(DailyRewards, WithNoAdLoadedTheSkipShowsItsLoadingLookAndTakesNoTap) {
-    platform::RewardedAds::Settings().Loaded = false;
+    Sdk().NoFill = true;
     ASSERT_TRUE(PlayAndOpen());
     App.StepFor(0.6);
     EXPECT_FALSE(Screen->SkipButton()->AdAvailablePart()->IsActiveSelf());
@@ -138,9 +137,11 @@ TEST_F(DailyRewards, WithNoAdLoadedTheSkipShowsItsLoadingLookAndTakesNoTap) {
     ClickOn(Screen->SkipButton()->Button());
     App.StepFor(2.5);
     EXPECT_TRUE(AnalyticsLines("daily_reward_time_skiped").empty());
-    platform::RewardedAds::Settings().Loaded = true;
-    App.StepFor(0.6);
-    EXPECT_TRUE(Screen->SkipButton()->AdAvailablePart()->IsActiveSelf()) << "the poll sees the ad once it loads";
+    EXPECT_EQ(AdsStarted(UIPDailyRewards::SKIP_PLACEMENT), 0u);
+    Sdk().NoFill = false;
+    // The wrapper's next load (at most 8 s after the last failure), then the button's next poll.
+    EXPECT_TRUE(StepUntil([this] { return Screen->SkipButton()->AdAvailablePart()->IsActiveSelf(); }, 10.0))
+        << "the poll sees the ad once it loads";
 }
 
 TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheWeeksLastDay) {
