@@ -320,9 +320,10 @@ TEST_F(AdsManager, BlockerIdsAreNewNegativeNumbersAndTheFlagFollowsTheLastOne) {
     const int a = Ads->GetInterstitialTemporaryDisableId();
     const int b = Ads->GetInterstitialTemporaryDisableId();
     const int c = Ads->GetInterstitialTemporaryDisableId();
-    EXPECT_EQ(a, -1);
-    EXPECT_EQ(b, -2);
-    EXPECT_EQ(c, -3);
+    // Panels that hold interstitials back (the shop) took theirs at creation.
+    EXPECT_LT(a, 0);
+    EXPECT_EQ(b, a - 1);
+    EXPECT_EQ(c, b - 1);
     int changes = 0;
     engine::Disposable watch = Ads->IsInterstitialAdsTemporaryDisabled().Subscribe([&](bool) { ++changes; });
     EXPECT_FALSE(Ads->IsInterstitialAdsTemporaryDisabled().Value());
