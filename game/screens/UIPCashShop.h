@@ -16,7 +16,9 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -50,6 +52,7 @@ private:
     std::vector<std::pair<CashShopTabs, engine::Button*>> _tabButtonsDictionary;
     std::vector<std::pair<CashShopTabs, UIEBaseCashShopTab*>> _tabDictionary;
     std::vector<std::pair<CashShopTabs, engine::GameObject*>> _tabSelectedLooks;
+    std::vector<std::pair<CashShopTabs, engine::Text*>> _tabLabels;
     CashShopTabs _lastOpenedTab = CashShopTabs::Money;
     engine::Handle<MAds> _mAds;
     int _adsDisableId = 0;

@@ -7,7 +7,11 @@
 #include "game/core/UtilityCalculations.h"
 #include "game/screens/UIECashShopBaseItem.h"
 #include "game/screens/UIECashShopTabCrystals.h"
+#include "engine/render/SpriteCatalogue.h"
+#include "game/config/SkinsConfig.h"
+#include "game/screens/UIECashShopSkinItem.h"
 #include "game/screens/UIECashShopTabMoney.h"
+#include "game/screens/UIECashShopTabSkins.h"
 #include "game/screens/UIPCashShop.h"
 #include "game/screens/UIPCashShopSuccess.h"
 #include "game/screens/UIPInGameTopPanel.h"
@@ -177,6 +181,59 @@ TEST_F(CashShop, ADirectPackShowsTheSuccessPopupAndTabTimeIsReportedOnASwitch) {
     const auto opened = AnalyticsLines("shop_opened", "sent");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(ParamsText(opened[1]), R"({"open_number_in_session":1})");
+}
+
+TEST_F(CashShop, ASkinBoughtForCrystalsIsSelectedAndTheMapFollows) {
+    ASSERT_TRUE(PlayAndOpen(true));
+    ClickOn(Shop->TabButton(CashShopTabs::Skins));
+    auto* tab = static_cast<UIECashShopTabSkins*>(Shop->Tab(CashShopTabs::Skins));
+    ASSERT_TRUE(tab->IsShown());
+    for (CashShopItemType type : {CashShopItemType::CitySkinDefault, CashShopItemType::CarSkinDefault, CashShopItemType::ColorSchemeDefault}) {
+        EXPECT_TRUE(tab->Item(type)->SelectedPartGo->IsActiveSelf()) << static_cast<int>(type);
+        EXPECT_FALSE(tab->Item(type)->LockSpriteGO->IsActiveSelf());
+    }
+    UIECashShopSkinItem* one = tab->Item(CashShopItemType::CitySkinOne);   // 150 crystals
+    UIECashShopSkinItem* two = tab->Item(CashShopItemType::CitySkinTwo);   // 400 crystals
+    EXPECT_TRUE(one->LockSpriteGO->IsActiveSelf());
+    EXPECT_TRUE(tab->Item(CashShopItemType::CitySkinThree)->CantPurchaseDescriptionGo->IsActiveSelf());
+    Data->Crystals.SetValue(200);
+    App.Step();
+    EXPECT_TRUE(one->ForCrystalsEnoughGo->IsActiveSelf());
+    EXPECT_TRUE(two->ForCrystalsNotEnoughGo->IsActiveSelf());
+    App.StepFor(0.6);
+    Shot("shop-skins-locked");
+
+    ClickOn(one->ForCrystalsButton);
+    EXPECT_EQ(Data->Crystals.Value(), 50);
+    EXPECT_EQ(Data->CurrentCitySkinId.Value(), 1001) << "a bought skin is selected";
+    EXPECT_TRUE(Data->CashShopUnlockData.CitySkins.IsUnlocked(CashShopItemType::CitySkinOne));
+    EXPECT_TRUE(one->SelectedPartGo->IsActiveSelf());
+    EXPECT_FALSE(one->LockSpriteGO->IsActiveSelf());
+    UIECashShopSkinItem* standard = tab->Item(CashShopItemType::CitySkinDefault);
+    EXPECT_TRUE(standard->CanSelectPartGo->IsActiveSelf());
+    const auto unlocked = AnalyticsLines("skin_unlock", "buffered");
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_EQ(ParamsText(unlocked[0]),
+              R"({"skin_type":"Skins","skin_name":"CitySkinOne","skin_rarity":"common","unlock_type":"specific_currency"})");
+    EXPECT_EQ(ParamsText(AnalyticsLines("soft_currency", "sent").back()), R"({"category":"shop","item_id":"CitySkinOne","value":-150})");
+    // The map wears the new skin.
+    const SkinsConfig* skins = tessmark::Managers::Resolve<MConfig>()->Skins();
+    CCity* city = City(0);
+    App.StepFor(0.3);
+    EXPECT_EQ(city->BuildingRenderer.Get()->GetSprite(),
+              engine::SpriteCatalogue::Get(skins->FindCitySkin(1001)->GetCityGradeSprite(city->SetColor, city->SpriteSetNum, 0)));
+    App.StepFor(0.6);
+    Shot("shop-skins-selected");
+
+    ClickOn(standard->SelectButton);
+    EXPECT_EQ(Data->CurrentCitySkinId.Value(), 1000);
+    EXPECT_TRUE(one->CanSelectPartGo->IsActiveSelf());
+    App.Step();
+    NewRun();
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(Data->CurrentCitySkinId.Value(), 1000);
+    EXPECT_TRUE(Data->CashShopUnlockData.CitySkins.IsUnlocked(CashShopItemType::CitySkinOne)) << "the unlock was saved";
+    EXPECT_EQ(Data->Crystals.Value(), 50);
 }
 
 TEST_F(CashShop, AnUnreadableLastUseIsReportedByKeyAndTheAdItemStartsFull) {
