@@ -167,6 +167,23 @@ TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheW
     Shot("daily-rewards-week4");
 }
 
+TEST_F(DailyRewards, AMalformedStoredWeekOrSkinsRecordIsNamedAndTheRestOfTheProgressStays) {
+    engine::PlayerPrefs::SetString(MData::DAILY_REWARDS_DATA_KEY, "{\"FirstDay\": [");
+    engine::PlayerPrefs::SetString(MData::CASH_SHOP_DATA_KEY, R"({"CitySkins":5})");
+    engine::PlayerPrefs::SetInt("DailyRewardCurrentDay", 3);
+    engine::PlayerPrefs::SetInt("Crystals", 77);
+    engine::PlayerPrefs::Save();
+    ASSERT_TRUE(Play());
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, MData::DAILY_REWARDS_DATA_KEY));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, MData::CASH_SHOP_DATA_KEY));
+    EXPECT_EQ(Data->DailyRewardCurrentDay.Value(), 3);
+    EXPECT_EQ(Data->Crystals.Value(), 77);
+    ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 1);
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+    EXPECT_EQ(Data->CurrentCitySkinId.Value(), 1000);
+}
+
 TEST_F(DailyRewards, ClaimingDaySevenRollsTheNextWeekAndADayBelowOneClaimsDayOne) {
     ASSERT_TRUE(Play());
     Daily = tessmark::Managers::Resolve<MDailyReward>();
