@@ -24,9 +24,12 @@
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
 #include "game/progression/SMetaWindowsQueryLaunch.h"
+#include "game/progression/SInGamePopupsClosing.h"
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
 #include "game/world/ESRegionView.h"
+#include "game/world/ESAreaView.h"
+#include "game/world/ESCityName.h"
 #include "game/world/ESRoadBuilding.h"
 #include "game/world/MOfflineIncome.h"
 #include "engine/render/LineRenderer.h"
@@ -49,6 +52,13 @@
 #include "game/screens/ScreenTemplates.h"
 #include "game/services/AppMetricaActivator.h"
 #include "game/services/AppsFlyerObject.h"
+#include "game/progression/SRewardOfferBubbleSpawn.h"
+#include "game/world/ESBoosterBubblePickup.h"
+#include "game/world/ESBoosterBubbleUIPSync.h"
+#include "game/world/ESMoneyBubblePickup.h"
+#include "game/world/ESMoneyBubbleUIPSync.h"
+#include "game/world/ESOnCityBubble.h"
+#include "game/world/MOnCitiesBubbles.h"
 #include "game/services/MAnalytics.h"
 #include "game/world/ESCarSpawn.h"
 #include "game/world/ESCityClick.h"
@@ -203,6 +213,19 @@ void BuildLightWorld(engine::GameObject* managers) {
     for (const char* emoji : {"😀", "😍", "🥳", "👍", "🎉", "⭐"}) emojis->PositiveEmojisSprites.push_back(engine::IconAtlas::Emoji(emoji));
 }
 
+void BuildOfferBubbleSystems(engine::GameObject* systems) {
+    auto* bubbles = systems->AddComponent<ESOnCityBubble>();
+    // A slow breath of 6 % over 1.2 s: alive, not nervous.
+    bubbles->LifetimeAnimationScaleCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    bubbles->LifetimeAnimationCycleDuration = 1.2f;
+    bubbles->LifetimeAnimationScaleTo = {1.06f, 1.06f, 1.0f};
+    systems->AddComponent<ESMoneyBubblePickup>();
+    systems->AddComponent<ESBoosterBubblePickup>();
+    systems->AddComponent<ESMoneyBubbleUIPSync>();
+    systems->AddComponent<ESBoosterBubbleUIPSync>();
+    systems->AddComponent<SRewardOfferBubbleSpawn>();
+}
+
 } // namespace
 
 void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& options) {
@@ -246,6 +269,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
     engine::GameObject::Create("MCashShop", managers)->AddComponent<MCashShop>();
+    engine::GameObject::Create("MOnCitiesBubbles", managers)->AddComponent<MOnCitiesBubbles>();
     BuildLightWorld(managers);
 
     // The map systems start with the managers and wait for the ones they need.
@@ -259,9 +283,13 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();
     systems->AddComponent<ESRegionView>();
+    systems->AddComponent<ESAreaView>();
+    systems->AddComponent<ESCityName>();
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
+    systems->AddComponent<SInGamePopupsClosing>();
+    BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));

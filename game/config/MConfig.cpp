@@ -29,6 +29,7 @@ MConfig::AssetRefs MConfig::LoadAssetRefs() {
     refs.AdRewards = ConfigAssets::Load<AdRewardsConfig>("AdRewardsConfig");
     refs.ChoiceEvents = ConfigAssets::Load<ChoiceEventsConfig>("ChoiceEventsConfig");
     refs.Curves = ConfigAssets::Load<CurvesConfig>("CurvesConfig");
+    refs.MiniMissions = ConfigAssets::Load<MiniMissionsConfig>("MiniMissionsConfig");
     return refs;
 }
 

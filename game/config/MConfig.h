@@ -17,6 +17,7 @@
 #include "game/config/DailyRewardsConfig.h"
 #include "game/config/DevConfig.h"
 #include "game/config/FeaturesConfig.h"
+#include "game/config/MiniMissionsConfig.h"
 #include "game/config/RewardsConfig.h"
 #include "game/config/SkinsConfig.h"
 #include "game/config/UrlsConfig.h"
@@ -40,6 +41,7 @@ public:
         std::shared_ptr<const AdRewardsConfig> AdRewards;
         std::shared_ptr<const ChoiceEventsConfig> ChoiceEvents;
         std::shared_ptr<const CurvesConfig> Curves;
+        std::shared_ptr<const MiniMissionsConfig> MiniMissions;
     };
 
     // Each asset from its file in the config folder; a missing file leaves that reference empty.
@@ -57,6 +59,7 @@ public:
     const DailyRewardsConfig* DailyRewards() const { return _assets.DailyRewards.get(); }
     const AdRewardsConfig* AdRewards() const { return _assets.AdRewards.get(); }
     const ChoiceEventsConfig* ChoiceEvents() const { return _assets.ChoiceEvents.get(); }
+    const MiniMissionsConfig* MiniMissions() const { return _assets.MiniMissions.get(); }
 
 protected:
     engine::Task<void> ManagerInitialization() override;

@@ -180,6 +180,13 @@ int GiftCatalogue::CheckConfigNames(const MConfig& config) {
         check("CashShopConfig.json", "StarterPackMoney", shop->StarterPackMoney);
         check("CashShopConfig.json", "StarterPackBooster", shop->StarterPackBooster);
     }
+    if (const MiniMissionsConfig* missions = config.MiniMissions()) {
+        for (size_t i = 0; i < missions->Missions.size(); ++i) {
+            const auto& rewards = missions->Missions[i].PossibleRewards;
+            for (size_t j = 0; j < rewards.size(); ++j)
+                check("MiniMissionsConfig.json", "Missions[" + std::to_string(i) + "].PossibleRewards[" + std::to_string(j) + "]", rewards[j]);
+        }
+    }
     return missing;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ui/UIM.h"
 #include "framework/utilities/TaskExtension.h"
 #include "game/config/MConfig.h"
+#include "game/progression/GiftCatalogue.h"
 #include "game/progression/RewardIcons.h"
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPFlyingItems.h"
@@ -27,6 +28,9 @@ engine::Task<void> MGiftFxSpawn::ResolveReferences() {
     MConfig* config = co_await tessmark::Managers::ResolveAsync<MConfig>();
     if (!self) co_return;
     _mConfig = config;
+    // Every reward the configuration names is one of these effects' gifts: a name without a gift
+    // is said once, at start-up, with its file and field.
+    if (config != nullptr) GiftCatalogue::CheckConfigNames(*config);
     UIPFlyingItems* flyingItems = co_await tessmark::UIM::ResolveUIEntityAsync<UIPFlyingItems>();
     if (!self) co_return;
     _uipFlyingItems = flyingItems;

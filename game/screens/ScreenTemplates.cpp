@@ -10,15 +10,17 @@
 #include "game/screens/UIPCashShop.h"
 #include "game/screens/UIPCashShopSuccess.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPBoosterForAdOffer.h"
+#include "game/screens/UIPMoneyForAdOffer.h"
 #include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
+#include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
-#include "game/screens/UIPUpgradeButtons.h"
-#include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 
@@ -42,6 +44,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPCashShopSuccess::MakeTemplate());
     library.Add(UIPUpgradeButtons::MakeTemplate());
     library.Add(UIPMiniMissions::MakeTemplate());
+    library.Add(UIPMoneyForAdOffer::MakeTemplate());
+    library.Add(UIPBoosterForAdOffer::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());

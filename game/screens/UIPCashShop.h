@@ -1,5 +1,5 @@
 #pragma once
-// The cash shop: a crystals and a money tab (a skins tab joins them when built), one shown at a time,
+// The cash shop: a crystals, a money and a skins tab, one shown at a time,
 // their buttons and a close button. Show(tab) opens the shop (a run's first opening shows Money) and
 // switches to the tab in the same call; LastOpened asks for the tab shown last in this run. Each
 // showing reports the earlier openings of the run ("shop_opened" 0 first); the time a tab was looked
@@ -10,6 +10,7 @@
 #include "framework/ui/UIWindowDependentPanel.h"
 #include "engine/tasks/Task.h"
 #include "game/core/CashShopTabs.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ namespace game {
 class MAds;
 class UIEBaseCashShopTab;
 
-class UIPCashShop : public tessmark::UIWindowDependentPanel {
+class UIPCashShop : public tessmark::UIWindowDependentPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCashShop";
     static tessmark::ObjectTemplate MakeTemplate();

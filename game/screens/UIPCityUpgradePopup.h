@@ -5,9 +5,14 @@
 // begins to hide, that city loses its selection mark and CurrentCity becomes none. Road building
 // reads IsOpen and CurrentCity to keep the mark of this city. At the top grade it shows a "max"
 // body without buttons. While the money is short the grey button shows, and it does nothing; a
-// click of the green one is taken only while the record's money still covers the price. Buying for
-// an advertisement comes later.
+// click of the green one is taken only while the record's money still covers the price. While the
+// money is short and a rewarded advertisement is loaded, the orange advertisement button shows in
+// place of the grey one: a watched advertisement buys the grade without money (one advertisement at
+// a time per opening), and the record is saved at once, so a watched advertisement is never lost.
+// Each opening first hides every map popup, itself too, so a tap always opens it anew; it follows
+// its city every frame until its hide ends, and it closes when continent gameplay finishes.
 #include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/ui/UISelfDependentPanel.h"
@@ -26,9 +31,19 @@ namespace tessmark {
 class PIButton;
 } // namespace tessmark
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class CCity;
+class MAds;
+class MCamera;
+class MConfig;
+class MData;
+class MMeta;
+class MMissions;
 
 class UIPCityUpgradePopup : public tessmark::UISelfDependentPanel, public IInGamePopup, public IFocusablePopup {
 public:
@@ -43,6 +58,7 @@ public:
 
     tessmark::PIButton* BuyButton() const { return _buyForMoneyEnoughButton; }
     tessmark::PIButton* NotEnoughButton() const { return _buyForMoneyNotEnoughButton; }
+    tessmark::PIButton* AdButton() const { return _buyForAdButton; }
     engine::GameObject* MaxedPart() const { return _maxedPart; }
     engine::GameObject* NotMaxedPart() const { return _notMaxedPart; }
     engine::Text* GradeLabel() const { return _gradeText; }
@@ -53,11 +69,20 @@ public:
     engine::RectTransform* SizeRect() const override { return _sizeRect; }
     engine::RectTransform* LimitZone() const override { return _limitZone; }
 
+    static constexpr const char* AD_PLACEMENT = "City upgrade";
+
+    // The per-frame step while open: the pivot over the city's viewport point.
+    void FollowCity();
+
 protected:
+    engine::Task<void> OnCreation() override;
+    void OnShowBegin() override;
     void OnHideBegin() override;
+    void OnHideEnd() override;
 
 private:
-    void FollowCity();
+    void BindButtons(CCity& city);
+    engine::Task<void> UpgradeForAd();
 
     engine::RectTransform* _pivotParent = nullptr;
     engine::RectTransform* _sizeRect = nullptr;
@@ -66,14 +91,28 @@ private:
     engine::GameObject* _notMaxedPart = nullptr;
     tessmark::PIButton* _buyForMoneyEnoughButton = nullptr;
     tessmark::PIButton* _buyForMoneyNotEnoughButton = nullptr;
+    tessmark::PIButton* _buyForAdButton = nullptr;
     engine::Text* _costLabel1 = nullptr;
     engine::Text* _costLabel2 = nullptr;
+    engine::Text* _costLabel3 = nullptr;
     engine::Image* _carImage = nullptr;
     engine::Text* _gradeText = nullptr;
     engine::Text* _carsText = nullptr;
+    engine::Handle<MConfig> _mConfig;
+    engine::Handle<MData> _mData;
+    engine::Handle<MMeta> _mMeta;
+    engine::Handle<MAds> _mAds;
+    engine::Handle<MCamera> _mCamera;
+    engine::Handle<MMissions> _mMissions;
+    engine::Handle<engine::Camera> _mainCam;
     engine::ReactiveProperty<bool> _hasEnoughMoney{false};
+    // Taken once per opening: where the city stands and the size of the rect the pivot moves in.
+    engine::Vector3 _cityPosition{};
+    engine::Vector2 _followAreaSize{};
     double _price = 0.0;
-    engine::CompositeDisposable _cityDisposables;
+    bool _adInProgress = false;
+    // The following of the city and the bindings of one opening; cleared when the hide ends.
+    engine::CompositeDisposable _updateDisposable;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class UIEDailyRewardsWeekProgressBar;
 class UIEDayRewardEntry;
 class UIERewardButton;
 
-class UIPDailyRewards : public tessmark::UIWindowDependentPanel {
+class UIPDailyRewards : public tessmark::UIWindowDependentPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPDailyRewards";
     static constexpr const char* SKIP_PLACEMENT = "Skip daily reward time";

@@ -8,6 +8,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 #include "game/world/MOfflineIncome.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ namespace game {
 class MAds;
 class MGiftFxSpawn;
 
-class UIPOfflineIncomePopup : public tessmark::UIWindowDependentPanel {
+class UIPOfflineIncomePopup : public tessmark::UIWindowDependentPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPOfflineIncomePopup";
     static constexpr const char* MULTIPLY_PLACEMENT = "Offline income multiply";

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "platform/ads/AdScreens.h"
 #include "platform/ads/AdsLog.h"
+#include "platform/ads/RewardedAds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,7 @@ bool AdMediationSdk::IsInterstitialReady(const std::string& unit) {
 }
 
 bool AdMediationSdk::IsRewardedAdReady(const std::string& unit) {
+    if (!RewardedAds::Settings().Loaded) return false;
     auto it = _rewardedUnits.find(unit);
     return it != _rewardedUnits.end() && it->second == UnitState::Loaded;
 }
@@ -190,8 +192,10 @@ void AdMediationSdk::Show(const FullScreenKind& kind, const std::string& unit) {
 
 engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit, unsigned serial) {
     const std::string prefix = std::string("On") + kind.Name;
-    const bool ready = (*kind.Units)[unit] == UnitState::Loaded && !_fullScreenView;
-    const bool fails = !ready || _settings.DisplayFails;
+    const bool rewarded = kind.Callbacks == &_rewarded;
+    const RewardedAdOptions& forced = RewardedAds::Settings();
+    const bool ready = (*kind.Units)[unit] == UnitState::Loaded && !_fullScreenView && (!rewarded || forced.Loaded);
+    const bool fails = !ready || _settings.DisplayFails || (rewarded && forced.Result == RewardedAdOutcome::FailedToShow);
     // A failed show uses up what was loaded.
     if (ready && fails) (*kind.Units)[unit] = UnitState::Idle;
     if (ready && !fails) (*kind.Units)[unit] = UnitState::Showing;
@@ -208,6 +212,8 @@ engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit
     }
     AdScreens::FullScreenAd view = AdScreens::BuildFullScreenAd(kind.Name, _settings.NetworkName);
     _fullScreenView = view.Root;
+    ++_shownCount;
+    if (kind.Callbacks == &_rewarded) ++RewardedAds::_shownCount;
     engine::Handle<engine::Text> countdown(view.Countdown);
     const AdInfo info = Info(unit, kind.Format);
     AdsLog::Callback(prefix + "AdDisplayedEvent", {{"unit", unit}, {"network", info.NetworkName}});
@@ -216,10 +222,10 @@ engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit
                      {{"unit", unit}, {"network", info.NetworkName}, {"revenue", fmt::format("{}", info.Revenue)}});
     kind.Callbacks->RevenuePaid.OnNext(info);
 
-    const bool rewarded = kind.Callbacks == &_rewarded;
-    const bool closesEarly = rewarded && _settings.CloseBeforeReward;
+    const bool closesEarly = rewarded && (_settings.CloseBeforeReward || forced.Result == RewardedAdOutcome::Closed);
+    const double adSeconds = rewarded && forced.ShowSeconds >= 0.0 ? forced.ShowSeconds : _settings.AdSeconds;
     // The player closes an ad early at half its time.
-    const double onScreen = closesEarly ? _settings.AdSeconds * 0.5 : _settings.AdSeconds;
+    const double onScreen = closesEarly ? adSeconds * 0.5 : adSeconds;
     const double start = engine::Time::RealtimeSinceStartup();
     int shownSeconds = -1;
     for (;;) {
@@ -344,6 +350,9 @@ void AdMediationSdk::ResetInitialisation() {
     _initializing = false;
     _hasUserConsent = false;
     _isAgeRestrictedUser = false;
+    _shownCount = 0;
+    RewardedAds::ResetSettings();
+    RewardedAds::_shownCount = 0;
     _interstitialUnits.clear();
     _rewardedUnits.clear();
     _bannerUnit.clear();

@@ -142,6 +142,8 @@ public:
 
     // Whether a full-screen ad is on screen now (tests, the debug panel).
     static bool IsFullScreenAdShown();
+    // How many full-screen ads reached the screen since the last reset.
+    static int ShownCount() { return _shownCount; }
     // Takes a full-screen ad off the screen without any callback, as when the app is killed.
     static void DropFullScreenAd();
 
@@ -179,6 +181,7 @@ private:
     static inline bool _hasUserConsent = false;
     static inline bool _isAgeRestrictedUser = false;
     static inline unsigned _serial = 0;
+    static inline int _shownCount = 0;
 
     static inline AdCallbacks _interstitial;
     static inline AdCallbacks _rewarded;

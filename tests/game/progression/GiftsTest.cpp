@@ -3,6 +3,7 @@
 #include "game/progression/GiftCatalogue.h"
 #include "game/progression/MoneyGift.h"
 #include "game/progression/SkinGift.h"
+#include "game/progression/SRewardOfferBubbleSpawn.h"
 #include "game/progression/SpeedUpGift.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -216,6 +217,38 @@ TEST_F(Gifts, KeysGoToTheRecordAndTheTopBarMirrorWithoutAMissionStep) {
     App.Step();
     EXPECT_EQ(Meta->CCKeysRx.Value(), keys + 2);
     EXPECT_EQ(keyMissions, 0);
+}
+
+TEST_F(Gifts, AnEffectBeforeTheScreensExistFliesNothingAndStillCompletesAfterItsDuration) {
+    // This scene has no interface at all: the overlay and the top bar never come.
+    auto* fx = tessmark::Managers::Resolve<MGiftFxSpawn>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->HasKeysTarget());
+    bool done = false;
+    auto run = [&]() -> engine::Task<void> {
+        co_await fx->SpawnGiftFx(GiftType::Money, nullptr);
+        done = true;
+    };
+    engine::Task<void> task = run();
+    App.StepFor(fx->AnimationDuration - 0.1);
+    EXPECT_FALSE(done);
+    App.StepFor(0.15);
+    EXPECT_TRUE(done);
+}
+
+class SpawnerWithoutAds : public EconomyFixture {};
+
+TEST_F(SpawnerWithoutAds, AManagerThatNeverComesStopsTheSpawnerWithAnError) {
+    // This scene has no advertising manager and no interface: the spawner's wait for MAds runs out.
+    AddManagers = [](engine::GameObject* managers) {
+        engine::GameObject::Create("Systems", managers)->AddComponent<SRewardOfferBubbleSpawn>();
+    };
+    Start();
+    for (int i = 0; i < 8; ++i) {
+        App.AdvanceRealTime(31.0);
+        App.Step();
+    }
+    EXPECT_TRUE(App.HasLog(LogLevel::Error, "no MAds; no offer bubble is spawned"));
 }
 
 TEST(GiftCatalogueFiles, EveryGiftTheShippedConfigsNameExists) {

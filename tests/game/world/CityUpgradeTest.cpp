@@ -12,6 +12,12 @@
 #include "game/world/MFastWorld.h"
 #include "game/world/MMeta.h"
 #include "tests/game/world/PlayFixture.h"
+#include "platform/ads/RewardedAds.h"
+#include "framework/ui/UIManager.h"
+#include "framework/utilities/TaskExtension.h"
+#include "game/progression/MMissions.h"
+#include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPInGameTopPanel.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +38,15 @@ std::string Record(double money, int grade0 = 1) {
 
 class CityUpgrade : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        platform::RewardedAds::ResetSettings();
+        std::filesystem::create_directories("screenshots");
+    }
+    void TearDown() override {
+        platform::RewardedAds::ResetSettings();
+        PlayFixture::TearDown();
+    }
     bool PlayWith(const std::string& record) {
         StoreRecord(0, record);
         if (!Play()) return false;
@@ -111,12 +126,16 @@ TEST_F(CityUpgrade, AGradeZeroCityOrACityWithoutRoadsOpensNothing) {
 }
 
 TEST_F(CityUpgrade, ShortMoneyShowsTheGreyButtonThatBuysNothingAndTheTopGradeShowsMax) {
+    // No advertisement loaded: the grey button stands in for the advertisement one.
+    platform::RewardedAds::Settings().Loaded = false;
     ASSERT_TRUE(PlayWith(Record(0.0)));
     CCity* city = City(0);
     Tap(city);
     ASSERT_TRUE(Popup->IsOpen.Value());
     EXPECT_FALSE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(Popup->AdButton()->GetGameObject()->IsActiveInHierarchy());
     ASSERT_TRUE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-not-enough.png"));
     Click(ScreenOf(Popup->NotEnoughButton()->GetGameObject()->GetComponent<engine::RectTransform>()));
     EXPECT_EQ(city->Grade.Value(), 1);
     // Money that comes while it is open turns the green button on.
@@ -132,6 +151,99 @@ TEST_F(CityUpgrade, ShortMoneyShowsTheGreyButtonThatBuysNothingAndTheTopGradeSho
     EXPECT_TRUE(Popup->MaxedPart()->IsActiveInHierarchy());
     EXPECT_FALSE(Popup->NotMaxedPart()->IsActiveInHierarchy());
     EXPECT_NEAR(CircleScale(*city), 1.025f, 1e-4f);
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-maxed.png"));
+}
+
+
+TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeepsItAfterAKill) {
+    struct Case {
+        platform::RewardedAdOutcome Outcome;
+        bool Upgraded;
+    };
+    const Case cases[] = {{platform::RewardedAdOutcome::Earned, true},
+                          {platform::RewardedAdOutcome::Closed, false},
+                          {platform::RewardedAdOutcome::FailedToShow, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Outcome));
+        platform::RewardedAds::Settings().Result = c.Outcome;
+        ASSERT_TRUE(PlayWith(Record(0.0)));
+        CCity* city = City(0);
+        Tap(city);
+        ASSERT_TRUE(Popup->IsOpen.Value());
+        ASSERT_TRUE(Popup->AdButton()->GetGameObject()->IsActiveInHierarchy());
+        EXPECT_FALSE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
+        EXPECT_FALSE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+        if (c.Upgraded) {
+            ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-ad.png"));
+        }
+        const int shown = platform::RewardedAds::ShownCount();
+        const engine::Vector2 adButton = ScreenOf(Popup->AdButton()->GetGameObject()->GetComponent<engine::RectTransform>());
+        Click(adButton);
+        Click(adButton); // while the first advertisement plays
+        App.StepFor(2.5);
+        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1) << "one advertisement per opening at a time";
+        EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
+        EXPECT_EQ(Money(), 0.0) << "an advertisement takes no money";
+        EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
+        // Killed right away: the watched advertisement's grade was saved with it.
+        NewRun();
+        ASSERT_TRUE(Play());
+        EXPECT_EQ(Data->CCData->CitiesData[0].Grade, c.Upgraded ? 2 : 1);
+        NewRun();
+    }
+}
+
+TEST_F(CityUpgrade, TheTopGradeBoughtFiresBothMissionCommandsAndATapOnTheOpenCityOpensItAnew) {
+    ASSERT_TRUE(PlayWith(Record(1e9, 2)));
+    auto* missions = tessmark::Managers::Resolve<MMissions>();
+    int upgraded = 0, toMax = 0;
+    engine::CompositeDisposable bag;
+    bag.Add(missions->CityUpgraded.Subscribe([&] { ++upgraded; }));
+    bag.Add(missions->CityUpgradedToMax.Subscribe([&] { ++toMax; }));
+    auto* ui = tessmark::Managers::Resolve<tessmark::UIManager>();
+    int hides = 0, shows = 0;
+    bag.Add(ui->UiEntityHideBegin.Subscribe([&](tessmark::UIEntity* const& e) { hides += e == Popup; }));
+    bag.Add(ui->UiEntityShowBegin.Subscribe([&](tessmark::UIEntity* const& e) { shows += e == Popup; }));
+    CCity* city = City(0);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    Tap(city);
+    EXPECT_TRUE(Popup->IsOpen.Value());
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(hides, 1) << "the second tap closed it before it opened again";
+    EXPECT_EQ(Popup->CurrentCity.Get(), city);
+    EXPECT_TRUE(city->Selected.Value());
+    EXPECT_EQ(Popup->GradeLabel()->GetText(), "2/3");
+    EXPECT_EQ(Popup->CarCountLabel()->GetText(), "x 2");
+    Click(ScreenOf(Popup->BuyButton()->GetGameObject()->GetComponent<engine::RectTransform>()));
+    EXPECT_EQ(city->Grade.Value(), 3);
+    EXPECT_EQ(upgraded, 1);
+    EXPECT_EQ(toMax, 1);
+    EXPECT_FALSE(Popup->IsOpen.Value());
+}
+
+TEST_F(CityUpgrade, ThePopupFollowsItsCityAsTheCameraMovesAndAClosingPanelClosesIt) {
+    ASSERT_TRUE(PlayWith(Record(1e6)));
+    CCity* city = City(0);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    engine::Transform* cam = Camera()->MainCamera()->GetTransform();
+    for (const engine::Vector3 shift : {engine::Vector3{1.5f, 0.0f, 0.0f}, engine::Vector3{-2.0f, 1.0f, 0.0f}}) {
+        cam->SetPosition(cam->GetPosition() + shift);
+        App.Step();
+        const engine::Rect pivot = Popup->PivotParent()->GetScreenRect();
+        const engine::Vector2 at = ScreenOf(city);
+        EXPECT_NEAR(pivot.x + pivot.width * 0.5f, at.x, 1.5f);
+        EXPECT_NEAR(pivot.y, at.y, 1.5f);
+    }
+    // The top bar is no covering panel; the daily rewards are.
+    tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<UIPInGameTopPanel>(false));
+    App.Step();
+    EXPECT_TRUE(Popup->IsOpen.Value());
+    tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<UIPDailyRewards>(false));
+    ASSERT_TRUE(StepUntil([&] { return !Popup->IsOpen.Value(); }, 2.0));
+    EXPECT_FALSE(city->Selected.Value());
+    EXPECT_EQ(Popup->CurrentCity.Get(), nullptr);
 }
 
 TEST(CityLook, TheCircleGrowsWithTheGradeClampedToZeroToFive) {

@@ -87,6 +87,24 @@ TEST_F(TopBar, ALevelUpFillsTheBarThenBlinksSevenHalfSecondLegsOnScaledTimeAndFo
     EXPECT_NEAR(bar->ExperienceFill()->FillAmount, 0.5f, 0.01f);
 }
 
+TEST_F(TopBar, ASecondLevelUpDuringABlinkBlinksBesideItAndBothEndInTheNormalColour) {
+    ASSERT_TRUE(Play());
+    App.StepFor(1.2);
+    UIPInGameTopPanel* bar = Bar();
+    Data->CCData->Level = 1;
+    App.StepFor(1.0);
+    Data->CCData->CurrentLevelProgress = Meta->CCPointsToCompleteLevel * 0.25;
+    Data->CCData->Level = 2;
+    App.StepFor(2.8); // the first blink has ended and bound the bar to the progress again
+    auto progress = [&] { return static_cast<float>(Meta->CCCurrentLevelProgressRx.Value() / Meta->CCPointsToCompleteLevel); };
+    EXPECT_LT(bar->ExperienceFill()->FillAmount, 1.0f);
+    EXPECT_NEAR(bar->ExperienceFill()->FillAmount, progress(), 0.01f);
+    EXPECT_FALSE(Near(bar->ExperienceFill()->GetColor(), bar->ExperienceFillColor(), 0.01f)) << "the second still blinks";
+    App.StepFor(1.0);
+    EXPECT_TRUE(Near(bar->ExperienceFill()->GetColor(), bar->ExperienceFillColor(), 0.001f));
+    EXPECT_NEAR(bar->ExperienceFill()->FillAmount, progress(), 0.01f);
+}
+
 TEST_F(TopBar, MoneyFollowsEveryValueAndCrystalsReadTheShortFormat) {
     ASSERT_TRUE(Play());
     UIPInGameTopPanel* bar = Bar();
