@@ -54,7 +54,7 @@ public:
 
     void OnDestroy() override { ButtonBindingDisposable.Clear(); }
 
-private:
+protected:
     // Shows the areas of the item's purchase options and hides the others.
     void ShowAreas();
 };

@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -71,7 +73,8 @@ void UIECashShopTabCrystals::BindAdItem(UIECashShopBaseItem* item) {
     _adInProgress = false;
     item->ForAdCountText->SetText(fmt::format("{}", _adCount));
     ShowtimeDisposable.Add(tessmark::IObservableExtension::OnThrottledClickAsObservable(item->ForAdButton, kThrottle)
-                               .Where([this](const engine::Unit&) { return !_adInProgress; })
+                               // A used-up item shows its countdown on the same button: it takes no tap.
+                               .Where([this](const engine::Unit&) { return !_adInProgress && _adCount > 0; })
                                .Subscribe([this, item](const engine::Unit&) { AdFlow(item).Forget(); }));
     // The countdown ends with the showing too.
     ShowtimeDisposable.Add(engine::Disposable::Create([this] { _adTimer.Clear(); }));
@@ -87,7 +90,9 @@ void UIECashShopTabCrystals::RefreshAdState(UIECashShopBaseItem* item) {
     const auto tick = [this, item] {
         const int64_t end = _adLastUse.Ticks() + static_cast<int64_t>(item->ForAdRechargeTime) * tessmark::DateTime::TicksPerSecond;
         const CountdownFormat::TimeSpan remaining(end - tessmark::DateTime::Now().Ticks());
-        CountdownFormat::HoursMinutesSeconds(remaining, _timerBuffer);
+        // The format writes hours within a day: a full day left would read "00:00:00", as if done.
+        const CountdownFormat::TimeSpan shown = std::min(remaining, CountdownFormat::TimeSpan(tessmark::DateTime::TicksPerDay - tessmark::DateTime::TicksPerSecond));
+        CountdownFormat::HoursMinutesSeconds(shown, _timerBuffer);
         item->ForAdTimerText->SetText(_timerBuffer);
         if (remaining.count() <= tessmark::DateTime::TicksPerSecond) {
             _adCount = item->ForAdMaxCount;

@@ -21,15 +21,22 @@
 #include "game/screens/UIEBaseCashShopTab.h"
 #include "game/screens/UIECashShopBaseItem.h"
 #include "game/screens/UIECashShopTabCrystals.h"
+#include "game/screens/UIECashShopSkinItem.h"
 #include "game/screens/UIECashShopTabMoney.h"
+#include "game/screens/UIECashShopTabSkins.h"
+#include "game/screens/UIESkinPreviews.h"
 #include "game/services/MAds.h"
+#include "game/services/MAnalytics.h"
 #include "game/world/MMeta.h"
 #include "platform/localization/Localization.h"
+
+#include <cstdint>
 
 namespace game {
 namespace {
 
-constexpr engine::Vector2 kCardSize{1000.0f, 1560.0f};
+// Between the top bar and the banner.
+constexpr engine::Vector2 kCardSize{1000.0f, 1500.0f};
 constexpr float kBodyTop = -300.0f; // below the header and the tab buttons
 constexpr engine::Vector2 kRowSize{920.0f, 200.0f};
 using Options = UIECashShopBaseItem::PurchaseOptions;
@@ -50,7 +57,7 @@ tessmark::ObjectTemplate UIPCashShop::MakeTemplate() {
         auto* shop = root.AddComponent<UIPCashShop>();
         ScreenLayout::Fill(ScreenLayout::Stretch(&root, "Dim"), ScreenPalette::Dim())->RaycastTarget = true;
         engine::GameObject* card =
-            ScreenLayout::Card(&root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, kCardSize, ScreenPalette::Panel())->GetGameObject();
+            ScreenLayout::Card(&root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, kCardSize, ScreenPalette::Panel())->GetGameObject();
         engine::RectTransform* header = ScreenLayout::Rect(card, "Header", {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kCardSize.x, 150.0f});
         ScreenLayout::Fill(header, ScreenPalette::Header(), ScreenPalette::kCornerRadius);
         ScreenLayout::Icon(header->GetGameObject(), "Cart", {0.0f, 0.5f}, {90.0f, 0.0f}, 96.0f, ScreenLayout::Emoji("🛒"));
@@ -66,18 +73,20 @@ tessmark::ObjectTemplate UIPCashShop::MakeTemplate() {
 
         // Tab buttons: the shown one in the header's colour, the others light.
         const std::vector<std::pair<CashShopTabs, std::pair<const char*, const char*>>> tabs = {
-            {CashShopTabs::Crystals, {"💎", "Crystals"}}, {CashShopTabs::Money, {"💰", "Money"}}};
-        const float tabWidth = 440.0f;
+            {CashShopTabs::Crystals, {"💎", "Crystals"}}, {CashShopTabs::Money, {"💰", "Money"}}, {CashShopTabs::Skins, {"🎨", "Skins"}}};
+        const float tabWidth = 300.0f;
         for (size_t i = 0; i < tabs.size(); ++i) {
             const float x = (static_cast<float>(i) - (static_cast<float>(tabs.size()) - 1.0f) / 2.0f) * (tabWidth + 20.0f);
             tessmark::PIButton* button = ScreenLayout::Button(card, "TabButton", {0.5f, 1.0f}, {0.5f, 1.0f}, {x, -170.0f},
                                                               {tabWidth, 110.0f}, engine::Color::FromBytes(214, 222, 230));
             engine::RectTransform* selected = ScreenLayout::Stretch(button->GetGameObject(), "Selected");
             ScreenLayout::Fill(selected, ScreenPalette::Header(), ScreenPalette::kCornerRadius);
-            ScreenLayout::Icon(button->GetGameObject(), "Icon", {0.0f, 0.5f}, {70.0f, 0.0f}, 72.0f, ScreenLayout::Emoji(tabs[i].second.first));
-            ScreenLayout::Label(button->GetGameObject(), "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {120.0f, 0.0f}, {300.0f, 80.0f},
-                                platform::Localization::Get(tabs[i].second.second), ScreenPalette::kButtonSize, ScreenPalette::BodyText(),
-                                true, engine::TextAnchor::MiddleLeft);
+            ScreenLayout::Icon(button->GetGameObject(), "Icon", {0.0f, 0.5f}, {50.0f, 0.0f}, 64.0f, ScreenLayout::Emoji(tabs[i].second.first));
+            engine::Text* label = ScreenLayout::Label(button->GetGameObject(), "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {90.0f, 0.0f},
+                                                      {200.0f, 80.0f}, platform::Localization::Get(tabs[i].second.second),
+                                                      ScreenPalette::kButtonSize, ScreenPalette::BodyText(), true,
+                                                      engine::TextAnchor::MiddleLeft);
+            shop->_tabLabels.emplace_back(tabs[i].first, label);
             shop->_tabButtonsDictionary.emplace_back(tabs[i].first, button);
             shop->_tabSelectedLooks.emplace_back(tabs[i].first, selected->GetGameObject());
         }
@@ -110,17 +119,52 @@ tessmark::ObjectTemplate UIPCashShop::MakeTemplate() {
             {CashShopItemType::BoosterSmall, "⚡"}, {CashShopItemType::BoosterMedium, "⚡"}, {CashShopItemType::BoosterBig, "🚀"}};
         float y = -80.0f;
         for (const auto& [type, icon] : moneyItems) {
-            money->MoneyItems.emplace_back(type, UIECashShopBaseItem::Create(moneyRoot, "Item", {0.0f, y}, {kRowSize.x, 180.0f}, type,
+            money->MoneyItems.emplace_back(type, UIECashShopBaseItem::Create(moneyRoot, "Item", {0.0f, y}, {kRowSize.x, 166.0f}, type,
                                                                              Options::ForCrystalsOnly, icon, platform::Localization::Get("Money")));
-            y -= 196.0f;
+            y -= 180.0f;
         }
         for (const auto& [type, icon] : boosterItems) {
-            money->BoosterItems.emplace_back(type, UIECashShopBaseItem::Create(moneyRoot, "Item", {0.0f, y}, {kRowSize.x, 180.0f}, type,
+            money->BoosterItems.emplace_back(type, UIECashShopBaseItem::Create(moneyRoot, "Item", {0.0f, y}, {kRowSize.x, 166.0f}, type,
                                                                                Options::ForCrystalsOnly, icon,
                                                                                platform::Localization::Get("Booster") + " x2"));
-            y -= 196.0f;
+            y -= 180.0f;
         }
         shop->_tabDictionary.emplace_back(CashShopTabs::Money, money);
+
+        // Skins: cities, cars and colour schemes, four cards a row; the daily reward's skins cannot be bought.
+        engine::GameObject* skinsRoot = TabRoot(card, "SkinsTab");
+        auto* skins = skinsRoot->AddComponent<UIECashShopTabSkins>();
+        const engine::Vector2 cardSize{215.0f, 300.0f};
+        const engine::Vector2 previewSize{190.0f, 160.0f};
+        using SkinItems = std::vector<std::pair<CashShopItemType, UIECashShopSkinItem*>>;
+        const auto row = [&](const char* title, float top, SkinItems& into, std::vector<std::pair<CashShopItemType, Options>> items,
+                             auto addPreview) {
+            ScreenLayout::Label(skinsRoot, "GroupTitle", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, top}, {900.0f, 56.0f},
+                                platform::Localization::Get(title), ScreenPalette::kBodySize, ScreenPalette::BodyText(), true);
+            for (size_t i = 0; i < items.size(); ++i) {
+                const float x = (static_cast<float>(i) - 1.5f) * (cardSize.x + 20.0f);
+                UIECashShopSkinItem* item =
+                    UIECashShopSkinItem::Create(skinsRoot, {x, top - 62.0f}, cardSize, items[i].first, items[i].second);
+                addPreview(items[i].first, item->PreviewRoot);
+                into.emplace_back(items[i].first, item);
+                item->LockSpriteGO->SetSiblingIndex(SIZE_MAX); // above the preview
+            }
+        };
+        row("CitySkins", -6.0f, skins->CitySkinItems,
+            {{CashShopItemType::CitySkinDefault, Options::ForCrystalsOnly}, {CashShopItemType::CitySkinOne, Options::ForCrystalsOnly},
+             {CashShopItemType::CitySkinTwo, Options::ForCrystalsOnly}, {CashShopItemType::CitySkinThree, Options::CantPurchase}},
+            [&](CashShopItemType type, engine::GameObject* at) { skins->CitySkinPreviews.emplace_back(type, UIECitySkinPreview::Create(at, previewSize)); });
+        row("CarSkins", -400.0f, skins->CarSkinItems,
+            {{CashShopItemType::CarSkinDefault, Options::ForCrystalsOnly}, {CashShopItemType::CarSkinOne, Options::ForCrystalsOnly},
+             {CashShopItemType::CarSkinTwo, Options::ForCrystalsOnly}, {CashShopItemType::CarSkinThree, Options::CantPurchase}},
+            [&](CashShopItemType type, engine::GameObject* at) { skins->CarSkinPreviews.emplace_back(type, UIECarSkinPreview::Create(at, previewSize)); });
+        row("ColorSchemes", -794.0f, skins->ColorSchemeItems,
+            {{CashShopItemType::ColorSchemeDefault, Options::ForCrystalsOnly}, {CashShopItemType::ColorSchemeOne, Options::ForCrystalsOnly},
+             {CashShopItemType::ColorSchemeTwo, Options::CantPurchase}},
+            [&](CashShopItemType type, engine::GameObject* at) {
+                skins->ColorSchemePreviews.emplace_back(type, UIEColorSchemePreview::Create(at, previewSize));
+            });
+        shop->_tabDictionary.emplace_back(CashShopTabs::Skins, skins);
         for (auto& [tab, view] : shop->_tabDictionary) view->GetGameObject()->SetActive(false);
     };
     return result;
@@ -137,6 +181,7 @@ engine::Task<void> UIPCashShop::OnCreation() {
     MAds* ads = co_await tessmark::Managers::ResolveAsync<MAds>();
     if (!self) co_return;
     _mAds = ads;
+    if (ads != nullptr) _adsDisableId = ads->GetInterstitialTemporaryDisableId();
     _openNumberCounter = 0;
     for (auto& [tab, view] : _tabDictionary) view->Init(config, data, analytics, meta, cashShop, giftFx);
 }
@@ -153,18 +198,18 @@ UIEBaseCashShopTab* UIPCashShop::Tab(CashShopTabs tab) const {
     return nullptr;
 }
 
-void UIPCashShop::OpenFromShopButton() {
-    if (UIPCashShop* shop = tessmark::UIM::ResolveUIEntity<UIPCashShop>()) shop->Show(CashShopTabs::LastOpened);
-}
-
-void UIPCashShop::Show(CashShopTabs openWithTab) {
-    tessmark::TaskExtension::RunParallel(UIEntity::Show(true));
+engine::Task<void> UIPCashShop::Show(CashShopTabs openWithTab) {
+    // The show starts at once (its OnShowBegin runs inside this call when the shop was closed).
+    engine::Task<void> show = UIEntity::Show(true);
     SetTabActive(openWithTab == CashShopTabs::LastOpened ? _lastOpenedTab : openWithTab, true);
+    co_await show;
 }
 
 void UIPCashShop::OnShowBegin() {
     if (MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>()) analytics->TrackShopOpened(_openNumberCounter);
     ++_openNumberCounter;
+    // No interstitial starts while the shop is open.
+    if (MAds* ads = _mAds.Get()) ads->TemporaryDisableAdsWithId(_adsDisableId);
     SetTabActive(_lastOpenedTab, true);
     ButtonsBindingsDisposables().Add(tessmark::IObservableExtension::OnClickAsObservable(_closeButton).Subscribe([this] {
         TrackCurrentTabClose();
@@ -186,6 +231,7 @@ void UIPCashShop::SetTabActive(CashShopTabs tab, bool onShopOpen) {
             view->Hide();
     }
     for (auto& [key, look] : _tabSelectedLooks) look->SetActive(key == tab);
+    for (auto& [key, label] : _tabLabels) label->SetColor(key == tab ? ScreenPalette::LightText() : ScreenPalette::BodyText());
 }
 
 const char* UIPCashShop::TabAnalyticsName(CashShopTabs tab) {
@@ -205,6 +251,7 @@ void UIPCashShop::TrackCurrentTabClose() {
 
 void UIPCashShop::OnHideEnd() {
     for (auto& [tab, view] : _tabDictionary) view->Hide();
+    if (MAds* ads = _mAds.Get()) ads->ResumeAdsForId(_adsDisableId);
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The cash shop: a crystals and a money tab (a skins tab joins them when built), one shown at a time,
+// The cash shop: a crystals, a money and a skins tab, one shown at a time,
 // their buttons and a close button. Show(tab) opens the shop (a run's first opening shows Money) and
 // switches to the tab in the same call; LastOpened asks for the tab shown last in this run. Each
 // showing reports the earlier openings of the run ("shop_opened" 0 first); the time a tab was looked
@@ -8,26 +8,31 @@
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindowDependentPanel.h"
-#include "game/services/MAnalytics.h"
+#include "engine/tasks/Task.h"
+#include "game/core/CashShopTabs.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <utility>
 #include <vector>
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class Text;
+} // namespace engine
 
 namespace game {
 
 class MAds;
 class UIEBaseCashShopTab;
 
-class UIPCashShop : public tessmark::UIWindowDependentPanel {
+class UIPCashShop : public tessmark::UIWindowDependentPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPCashShop";
     static tessmark::ObjectTemplate MakeTemplate();
 
-    void Show(CashShopTabs openWithTab);
+    // Completes when the show has ended; the tab is switched before the first wait.
+    engine::Task<void> Show(CashShopTabs openWithTab);
     void SetTabActive(CashShopTabs tab, bool onShopOpen);
     void TrackCurrentTabClose();
 
@@ -35,8 +40,6 @@ public:
     engine::Button* CloseButton() const { return _closeButton; }
     engine::Button* TabButton(CashShopTabs tab) const;
     UIEBaseCashShopTab* Tab(CashShopTabs tab) const;
-    // The shop button of the gameplay window opens the shop on the tab shown last.
-    static void OpenFromShopButton();
 
 protected:
     engine::Task<void> OnCreation() override;
@@ -50,8 +53,10 @@ private:
     std::vector<std::pair<CashShopTabs, engine::Button*>> _tabButtonsDictionary;
     std::vector<std::pair<CashShopTabs, UIEBaseCashShopTab*>> _tabDictionary;
     std::vector<std::pair<CashShopTabs, engine::GameObject*>> _tabSelectedLooks;
+    std::vector<std::pair<CashShopTabs, engine::Text*>> _tabLabels;
     CashShopTabs _lastOpenedTab = CashShopTabs::Money;
     engine::Handle<MAds> _mAds;
+    int _adsDisableId = 0;
     int _openNumberCounter = 0;
     double _tabOpenedTime = 0.0;
 };

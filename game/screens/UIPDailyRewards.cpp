@@ -37,9 +37,10 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector2 kCardSize{1000.0f, 1560.0f};
+// Between the top bar and the banner.
+constexpr engine::Vector2 kCardSize{1000.0f, 1500.0f};
 constexpr float kStripY = -240.0f;
-constexpr engine::Vector2 kEntrySize{290.0f, 310.0f};
+constexpr engine::Vector2 kEntrySize{290.0f, 296.0f};
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -56,7 +57,7 @@ tessmark::ObjectTemplate UIPDailyRewards::MakeTemplate() {
         auto* popup = root.AddComponent<UIPDailyRewards>();
         ScreenLayout::Fill(ScreenLayout::Stretch(&root, "Dim"), ScreenPalette::Dim())->RaycastTarget = true;
         engine::GameObject* card =
-            ScreenLayout::Card(&root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, kCardSize, ScreenPalette::Panel())
+            ScreenLayout::Card(&root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, kCardSize, ScreenPalette::Panel())
                 ->GetGameObject();
         engine::RectTransform* header = ScreenLayout::Rect(card, "Header", {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kCardSize.x, 150.0f});
         ScreenLayout::Fill(header, ScreenPalette::Header(), ScreenPalette::kCornerRadius);
@@ -83,10 +84,10 @@ tessmark::ObjectTemplate UIPDailyRewards::MakeTemplate() {
         // The days: two rows of three, then the seventh across the card with two gifts.
         for (int i = 0; i < 6; ++i) {
             const float x = -310.0f + 310.0f * static_cast<float>(i % 3);
-            const float y = -335.0f - 340.0f * static_cast<float>(i / 3);
+            const float y = -325.0f - 326.0f * static_cast<float>(i / 3);
             popup->_rewards.push_back(UIEDayRewardEntry::Create(card, "Day", {x, y}, kEntrySize, false));
         }
-        popup->_rewards.push_back(UIEDayRewardEntry::Create(card, "Day7", {0.0f, -1015.0f}, {910.0f, kEntrySize.y}, true));
+        popup->_rewards.push_back(UIEDayRewardEntry::Create(card, "Day7", {0.0f, -977.0f}, {910.0f, kEntrySize.y}, true));
 
         // Bottom: the claim, or the countdown with the skip.
         engine::RectTransform* claimPart = ScreenLayout::Rect(card, "ClaimPart", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 170.0f});

@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
-#include "game/world/IWithClosingInGamePopups.h"
 #include "framework/ui/UIWindowDependentPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <string>
 #include <vector>

@@ -36,7 +36,6 @@ tessmark::ObjectTemplate UIPDailyRewardsButton::MakeTemplate() {
         engine::RectTransform* badge =
             ScreenLayout::Rect(button->GetGameObject(), "Badge", {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f}, {54.0f, 54.0f});
         ScreenLayout::Fill(badge, ScreenPalette::Warning(), 27.0f);
-        ScreenLayout::Label(badge, "!", ScreenPalette::kSmallSize, ScreenPalette::LightText(), true);
         panel->_hasAvailableRewardGO = badge->GetGameObject();
         panel->_button = button;
         panel->_buttonRt = button->GetGameObject()->GetComponent<engine::RectTransform>();

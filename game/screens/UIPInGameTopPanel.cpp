@@ -60,7 +60,7 @@ engine::Text* Counter(engine::GameObject* pill, const char* name, float width) {
 
 engine::Task<void> OpenShopAsync(CashShopTabs tab) {
     UIPCashShop* shop = co_await tessmark::UIM::ResolveUIEntityAsync<UIPCashShop>();
-    if (shop != nullptr) shop->Show(tab);
+    if (shop != nullptr) co_await shop->Show(tab);
 }
 
 void OpenShop(CashShopTabs tab) { tessmark::TaskExtension::RunParallel(OpenShopAsync(tab)); }

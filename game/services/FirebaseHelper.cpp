@@ -24,7 +24,7 @@ void FirebaseHelper::Track::FirstLaunchLowValues() {
     for (const auto& [name, value] : kValues) engine::Log::Info(kConsole, name);
 }
 
-void FirebaseHelper::Track::AdPurchase(const std::string& adUnitId, const AdImpressionData& impression) {
+void FirebaseHelper::Track::AdPurchase(const std::string& adUnitId, const platform::AdInfo& impression) {
     AppAnalytics::LogEvent(AppAnalytics::EVENT_PURCHASE, {{"adUnitIdentifier", adUnitId},
                                                           {"currency", std::string("USD")},
                                                           {"networkName", impression.NetworkName},
@@ -33,11 +33,11 @@ void FirebaseHelper::Track::AdPurchase(const std::string& adUnitId, const AdImpr
     if (LogToConsole()) engine::Log::Info(kConsole, AppAnalytics::EVENT_PURCHASE);
 }
 
-void FirebaseHelper::Track::AdImpression(const AdImpressionData& impression) {
+void FirebaseHelper::Track::AdImpression(const platform::AdInfo& impression) {
     AppAnalytics::LogEvent("ad_impression", {{"ad_platform", std::string(AD_PLATFORM)},
                                              {"ad_source", impression.NetworkName},
-                                             {"ad_unit_name", impression.AdUnitIdentifier},
-                                             {"ad_format", impression.AdFormat},
+                                             {"ad_unit_name", impression.AdUnitId},
+                                             {"ad_format", impression.Format},
                                              {"value", impression.Revenue},
                                              {"currency", std::string("USD")}});
     if (LogToConsole()) engine::Log::Info(kConsole, "ad_impression");

@@ -2,7 +2,7 @@
 // The app-analytics events: the three first-open values of a new installation and, per paid
 // advertisement impression, the service's predefined purchase event and "ad_impression". While
 // MAnalytics::LogEnabled is set each is echoed as "[Firebase]: <event>". No state.
-#include "game/services/AdImpressionData.h"
+#include "platform/ads/AdMediationSdk.h"
 
 #include <string>
 
@@ -17,8 +17,8 @@ public:
         static bool LogToConsole();
 
         static void FirstLaunchLowValues();
-        static void AdPurchase(const std::string& adUnitId, const AdImpressionData& impression);
-        static void AdImpression(const AdImpressionData& impression);
+        static void AdPurchase(const std::string& adUnitId, const platform::AdInfo& impression);
+        static void AdImpression(const platform::AdInfo& impression);
     };
 };
 

@@ -150,12 +150,17 @@ void MAnalytics::TrackAdWatch(const std::string& type, const std::string& placem
     AppMetricaHelper::Track::AdWatch(type, placement, finished ? "watched" : "canceled", GetConnection(), levels);
 }
 
-void MAnalytics::TrackAdRevenue(const std::string& adUnitId, const AdImpressionData& impression) {
+void MAnalytics::TrackAdRevenue(const std::string& adUnitId, const platform::AdInfo& impression) {
     if (impression.Revenue < 0.0) return;
     FirebaseHelper::Track::AdPurchase(adUnitId, impression);
     FirebaseHelper::Track::AdImpression(impression);
     platform::Attribution::LogAdRevenue(impression.NetworkName, platform::Attribution::MediationNetwork::ApplovinMax,
                                         impression.Revenue, "USD");
+}
+
+void MAnalytics::TrackAdEvent(platform::GameAnalyticsAdAction action, platform::GameAnalyticsAdType type, const std::string& network,
+                              const std::string& placement) {
+    platform::GameAnalytics::AddAdEvent(action, type, network, placement);
 }
 
 void MAnalytics::TrackRateUsResult(const std::string& result, bool managed) {

@@ -11,7 +11,9 @@
 #include "engine/core/Handle.h"
 #include "framework/core/Manager.h"
 #include "game/config/CashShopItemType.h"
-#include "game/services/AdImpressionData.h"
+#include "game/core/CashShopTabs.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/GameAnalytics.h"
 
 #include <string>
 
@@ -19,10 +21,6 @@ namespace game {
 
 class MData;
 class MMeta;
-
-// The cash shop's tabs, as the analytics events and the shop name them; LastOpened only asks for
-// the tab shown last.
-enum class CashShopTabs { Crystals = 0, Money = 1, Skins = 2, LastOpened = 3 };
 
 const char* CashShopTabName(CashShopTabs tab);       // "Crystals", "Money", "Skins"
 const char* CashShopItemTypeName(CashShopItemType item); // the enumerator name, "CrystalAds" say
@@ -42,7 +40,10 @@ public:
     void TrackAdTryShow(const std::string& type, const std::string& placement, bool readyState);
     void TrackAdShow(const std::string& type, const std::string& placement);
     void TrackAdWatch(const std::string& type, const std::string& placement, bool finished);
-    void TrackAdRevenue(const std::string& adUnitId, const AdImpressionData& impression);
+    void TrackAdRevenue(const std::string& adUnitId, const platform::AdInfo& impression);
+    // The game-analytics ad event of the ads manager.
+    void TrackAdEvent(platform::GameAnalyticsAdAction action, platform::GameAnalyticsAdType type, const std::string& network,
+                      const std::string& placement);
     void TrackRateUsResult(const std::string& result, bool managed);
     void TrackShopOpened(int openNumberInSession);
     void TrackShopTabOpenedFor(const std::string& tabName, float openedTime);

@@ -1,6 +1,5 @@
 #include "platform/analytics/GameAnalytics.h"
 
-#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/JsonText.h"
 
@@ -8,7 +7,6 @@
 
 namespace platform {
 namespace {
-constexpr engine::LogCategory kLog{"GameAnalytics"};
 
 void WriteLine(std::string_view event, const std::string& params) {
     std::string line = "{\"service\":\"game\",\"event\":";
@@ -19,24 +17,29 @@ void WriteLine(std::string_view event, const std::string& params) {
     AnalyticsFile::AppendLine(line);
 }
 
-const char* ActionName(GameAnalyticsAdAction action) {
+} // namespace
+
+const char* GameAnalytics::Name(GameAnalyticsAdAction action) {
     switch (action) {
-    case GameAnalyticsAdAction::Show: return "show";
-    case GameAnalyticsAdAction::RewardReceived: return "reward_received";
-    case GameAnalyticsAdAction::FailedShow: return "failed_show";
+    case GameAnalyticsAdAction::Clicked: return "Clicked";
+    case GameAnalyticsAdAction::Show: return "Show";
+    case GameAnalyticsAdAction::FailedShow: return "FailedShow";
+    case GameAnalyticsAdAction::RewardReceived: return "RewardReceived";
     }
-    return "unknown";
+    return "Undefined";
 }
 
-const char* TypeName(GameAnalyticsAdType type) {
+const char* GameAnalytics::Name(GameAnalyticsAdType type) {
     switch (type) {
-    case GameAnalyticsAdType::Interstitial: return "interstitial";
-    case GameAnalyticsAdType::RewardedVideo: return "rewarded_video";
-    case GameAnalyticsAdType::Banner: return "banner";
+    case GameAnalyticsAdType::Video: return "Video";
+    case GameAnalyticsAdType::RewardedVideo: return "RewardedVideo";
+    case GameAnalyticsAdType::Playable: return "Playable";
+    case GameAnalyticsAdType::Interstitial: return "Interstitial";
+    case GameAnalyticsAdType::OfferWall: return "OfferWall";
+    case GameAnalyticsAdType::Banner: return "Banner";
     }
-    return "unknown";
+    return "Undefined";
 }
-} // namespace
 
 void GameAnalytics::Reset() {
     _initialized = false;
@@ -55,21 +58,20 @@ void GameAnalytics::SubscribeMaxImpressions() {
     WriteLine("impression_revenue_subscription", "{}");
 }
 
-void GameAnalytics::NewAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) {
-    if (!_initialized) {
-        engine::Log::Warning(kLog, "an ad event before the initialisation is dropped");
-        return;
-    }
+void GameAnalytics::AddAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType type, std::string_view network,
+                               std::string_view placement) {
+    // The ads manager may report before the analytics manager has initialised the SDK (its start
+    // waits for the player state); those events are written all the same, as the SDK queues them.
     std::string params = "{\"action\":";
-    JsonText::AppendString(params, ActionName(action));
-    params += ",\"ad_type\":";
-    JsonText::AppendString(params, TypeName(type));
+    JsonText::AppendString(params, Name(action));
+    params += ",\"adType\":";
+    JsonText::AppendString(params, Name(type));
     params += ",\"network\":";
     JsonText::AppendString(params, network);
     params += ",\"placement\":";
     JsonText::AppendString(params, placement);
     params += '}';
-    WriteLine("ad_event", params);
+    WriteLine("ad", params);
 }
 
 } // namespace platform

@@ -1,14 +1,15 @@
 #pragma once
 // Stand-in for the game-analytics SDK: it is initialised once, subscribed to the ad-mediation SDK's
-// impression revenue, and takes ad events (an action, an ad type, the network text and the
-// placement). Events before the initialisation are dropped with a warning, as the SDK would refuse
-// them. Each is written to the analytics file as "sent". Main thread only.
+// impression revenue, and takes ad events (an action, the ad kind, the mediation network's name and
+// the placement). Each is one JSON line in the analytics file (see AnalyticsFile), marked "sent", e.g.
+//     {"service":"game","event":"ad","params":{"action":"RewardReceived","adType":"RewardedVideo","network":"max","placement":"MoneyForAd"},"state":"sent"}
+// Main thread only.
 #include <string_view>
 
 namespace platform {
 
-enum class GameAnalyticsAdAction { Show = 0, RewardReceived = 1, FailedShow = 2 };
-enum class GameAnalyticsAdType { Interstitial = 0, RewardedVideo = 1, Banner = 2 };
+enum class GameAnalyticsAdAction { Clicked, Show, FailedShow, RewardReceived };
+enum class GameAnalyticsAdType { Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner };
 
 class GameAnalytics {
 public:
@@ -21,7 +22,9 @@ public:
     static bool IsInitialized() { return _initialized; }
     static bool IsSubscribedToImpressions() { return _subscribed; }
 
-    static void NewAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement);
+    static void AddAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType type, std::string_view network, std::string_view placement);
+    static const char* Name(GameAnalyticsAdAction action);
+    static const char* Name(GameAnalyticsAdType type);
 
 private:
     static inline bool _initialized = false;

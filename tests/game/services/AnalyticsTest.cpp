@@ -110,9 +110,9 @@ TEST_F(Analytics, AttributionStartsTwoSecondsAfterTheAdSdkAndItsConnectorATenthL
     App.StepFor(0.12);
     EXPECT_TRUE(platform::Attribution::IsConnectorStarted());
 
-    Analytics_->TrackAdRevenue("unit", {"Net", "unit", "REWARDED", -1.0});
+    Analytics_->TrackAdRevenue("unit", {"unit", "Net", "REWARDED", -1.0});
     EXPECT_TRUE(AnalyticsLines("ad_revenue").empty()) << "a negative revenue is dropped";
-    Analytics_->TrackAdRevenue("unit", {"Net", "unit", "REWARDED", 0.02});
+    Analytics_->TrackAdRevenue("unit", {"unit", "Net", "REWARDED", 0.02});
     const auto purchase = AnalyticsLines("purchase", "", "app");
     ASSERT_FALSE(purchase.empty());
     EXPECT_EQ(ParamsText(purchase.back()).rfind(R"({"adUnitIdentifier":"unit","currency":"USD","networkName":"Net","value":0.02,"location":)", 0), 0u)

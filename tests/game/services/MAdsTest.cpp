@@ -320,10 +320,10 @@ TEST_F(AdsManager, BlockerIdsAreNewNegativeNumbersAndTheFlagFollowsTheLastOne) {
     const int a = Ads->GetInterstitialTemporaryDisableId();
     const int b = Ads->GetInterstitialTemporaryDisableId();
     const int c = Ads->GetInterstitialTemporaryDisableId();
-    // Popups and systems of the scene took theirs at creation; each new id is the next one down.
+    // Panels that hold interstitials back (the shop) took theirs at creation.
     EXPECT_LT(a, 0);
     EXPECT_EQ(b, a - 1);
-    EXPECT_EQ(c, a - 2);
+    EXPECT_EQ(c, b - 1);
     int changes = 0;
     engine::Disposable watch = Ads->IsInterstitialAdsTemporaryDisabled().Subscribe([&](bool) { ++changes; });
     EXPECT_FALSE(Ads->IsInterstitialAdsTemporaryDisabled().Value());
@@ -346,16 +346,13 @@ TEST_F(AdsManager, TheBannerComesUpOnceTheSdkIsReadyAndIsReportedOnce) {
     Ads->SetBannerIsActive(true);
     Ads->SetBannerIsActive(false);
     Ads->SetBannerIsActive(true);
-    App.StepFrames(2);
-    size_t reports = 0;
-    for (const auto& line : AnalyticsLines("video_ads_watch"))
-        if (line.at("params").dump().find("banner") != std::string::npos) ++reports;
-    EXPECT_EQ(reports, 1u) << "the banner is reported the first time it is up only";
+    const auto reports = AnalyticsLines("video_ads_watch", "buffered", "product");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ParamsText(reports[0]), R"({"ad_type":"banner","placement":"game_start","result":"watched","connection":1,"level_number":0})");
 }
 
 TEST_F(AdsManager, AFailedBannerLoadIsAskedForAgainEveryFiveSeconds) {
     Sdk().NoFill = true;
-    Sdk().BannerRefreshes = true;
     ASSERT_TRUE(StartAds());
     App.StepFor(1.0);
     EXPECT_FALSE(Ads->BannerIsActive.Value());

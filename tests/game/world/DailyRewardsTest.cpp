@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIM.h"
+#include "game/config/MConfig.h"
 #include "game/progression/MDailyReward.h"
 #include "game/screens/UIEDailyRewardsMilestoneCircle.h"
 #include "game/screens/UIEDailyRewardsWeekProgressBar.h"
@@ -22,12 +23,16 @@ constexpr int64_t kTicksPerSecond = tessmark::DateTime::TicksPerSecond;
 
 class DailyRewards : public PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        platform::AdMediationSdk::Config().AdSeconds = 2.0;
+    static platform::AdMediationSettings& Sdk() { return platform::AdMediationSdk::Config(); }
+    static size_t AdsStarted(const std::string& placement) {
+        size_t count = 0;
+        for (const auto& line : AnalyticsLines("video_ads_started", "buffered"))
+            if (line["params"]["placement"] == placement) ++count;
+        return count;
     }
     bool PlayAndOpen() {
         if (!Play()) return false;
+        UnlockButtons();
         Daily = tessmark::Managers::Resolve<MDailyReward>();
         Button = tessmark::UIM::ResolveUIEntity<UIPDailyRewardsButton>();
         if (Daily == nullptr || Button == nullptr || !StepUntil([this] { return Button->IsOpen.Value(); }, 3.0)) return false;
@@ -36,6 +41,12 @@ protected:
         App.StepFor(0.5);
         Screen = tessmark::UIM::ResolveUIEntity<UIPDailyRewards>();
         return Screen != nullptr && Screen->IsOpen.Value();
+    }
+    // The gameplay window opens the daily rewards button from a level on.
+    void UnlockButtons() {
+        const CoreConfig* core = tessmark::Managers::Resolve<MConfig>()->Core();
+        Data->TotalLevelsGained.SetValue(std::max(Data->TotalLevelsGained.Value(), core->ShowDelayedUiPanelsFromLevel));
+        App.Step();
     }
     // The current day's start so far back that secondsLeft remain (negative: a reward waits).
     void LeaveSeconds(int64_t secondsLeft) {
@@ -107,8 +118,8 @@ TEST_F(DailyRewards, AnAdSkipsTwoHoursOfTheWaitAndTellsTheWholeHoursThatWereLeft
     Shot("daily-rewards-skip-ready");
     ClickOn(Screen->SkipButton()->Button());
     ClickOn(Screen->SkipButton()->Button()); // a second tap while the ad runs does nothing
-    App.StepFor(2.3);
-    EXPECT_EQ(platform::AdMediationSdk::ShownCount(), 1);
+    App.StepFor(Sdk().AdSeconds + 0.5);
+    EXPECT_EQ(AdsStarted(UIPDailyRewards::SKIP_PLACEMENT), 1u);
     EXPECT_TRUE(Daily->HasNotReceivedReward.Value());
     EXPECT_TRUE(Screen->ClaimPart()->IsActiveSelf());
     const auto skipped = AnalyticsLines("daily_reward_time_skiped", "sent");
@@ -117,7 +128,7 @@ TEST_F(DailyRewards, AnAdSkipsTwoHoursOfTheWaitAndTellsTheWholeHoursThatWereLeft
 }
 
 TEST_F(DailyRewards, WithNoAdLoadedTheSkipShowsItsLoadingLookAndTakesNoTap) {
-    platform::AdMediationSdk::Config().NoFill = true;
+    Sdk().NoFill = true;
     ASSERT_TRUE(PlayAndOpen());
     App.StepFor(0.6);
     EXPECT_FALSE(Screen->SkipButton()->AdAvailablePart()->IsActiveSelf());
@@ -126,11 +137,11 @@ TEST_F(DailyRewards, WithNoAdLoadedTheSkipShowsItsLoadingLookAndTakesNoTap) {
     ClickOn(Screen->SkipButton()->Button());
     App.StepFor(2.5);
     EXPECT_TRUE(AnalyticsLines("daily_reward_time_skiped").empty());
-    platform::AdMediationSdk::Config().NoFill = false;
-    // The wrapper's next retry (at most 8 s away) loads one.
-    ASSERT_TRUE(StepUntil([] { return tessmark::Managers::Resolve<MAds>()->RewardedAvailable(); }, 10.0));
-    App.StepFor(0.6);
-    EXPECT_TRUE(Screen->SkipButton()->AdAvailablePart()->IsActiveSelf()) << "the poll sees the ad once it loads";
+    EXPECT_EQ(AdsStarted(UIPDailyRewards::SKIP_PLACEMENT), 0u);
+    Sdk().NoFill = false;
+    // The wrapper's next load (at most 8 s after the last failure), then the button's next poll.
+    EXPECT_TRUE(StepUntil([this] { return Screen->SkipButton()->AdAvailablePart()->IsActiveSelf(); }, 10.0))
+        << "the poll sees the ad once it loads";
 }
 
 TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheWeeksLastDay) {
@@ -139,7 +150,10 @@ TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheW
     Data->DailyRewardCurrentDay.SetValue(24);
     Data->CheckForWeekDataUpdate();
     ASSERT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 22);
+    UnlockButtons();
     Button = tessmark::UIM::ResolveUIEntity<UIPDailyRewardsButton>();
+    ASSERT_TRUE(StepUntil([this] { return Button->IsOpen.Value(); }, 3.0));
+    App.StepFor(0.5);
     ClickOn(Button->Button());
     App.StepFor(0.5);
     Screen = tessmark::UIM::ResolveUIEntity<UIPDailyRewards>();
@@ -151,6 +165,23 @@ TEST_F(DailyRewards, TheFourthWeekAndLaterFillThreeBarsAndTheLastCircleReadsTheW
     EXPECT_TRUE(Screen->Rewards()[1]->IsClaimedLook());
     EXPECT_EQ(Screen->Rewards()[0]->DayText()->GetText(), "DAY 22");
     Shot("daily-rewards-week4");
+}
+
+TEST_F(DailyRewards, AMalformedStoredWeekOrSkinsRecordIsNamedAndTheRestOfTheProgressStays) {
+    engine::PlayerPrefs::SetString(MData::DAILY_REWARDS_DATA_KEY, "{\"FirstDay\": [");
+    engine::PlayerPrefs::SetString(MData::CASH_SHOP_DATA_KEY, R"({"CitySkins":5})");
+    engine::PlayerPrefs::SetInt("DailyRewardCurrentDay", 3);
+    engine::PlayerPrefs::SetInt("Crystals", 77);
+    engine::PlayerPrefs::Save();
+    ASSERT_TRUE(Play());
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, MData::DAILY_REWARDS_DATA_KEY));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, MData::CASH_SHOP_DATA_KEY));
+    EXPECT_EQ(Data->DailyRewardCurrentDay.Value(), 3);
+    EXPECT_EQ(Data->Crystals.Value(), 77);
+    ASSERT_TRUE(Data->DailyRewardCurrentWeekData.has_value());
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->FirstDay, 1);
+    EXPECT_EQ(Data->DailyRewardCurrentWeekData->ChosenRewards.size(), 7u);
+    EXPECT_EQ(Data->CurrentCitySkinId.Value(), 1000);
 }
 
 TEST_F(DailyRewards, ClaimingDaySevenRollsTheNextWeekAndADayBelowOneClaimsDayOne) {

@@ -146,11 +146,10 @@ TEST_F(ProductAnalyticsTest, AttributionRevenueGoesOnlyOnceTheSdkAndItsConnector
     Attribution::Start();
     Attribution::StartAdRevenueConnector();
     Attribution::LogAdRevenue("net", Attribution::MediationNetwork::ApplovinMax, 0.5, "USD");
-    GameAnalytics::NewAdEvent(GameAnalytics::AdAction::Show, GameAnalytics::AdType::RewardedVideo, "AppLovin", "p");
     GameAnalytics::Initialize();
-    GameAnalytics::NewAdEvent(GameAnalytics::AdAction::Show, GameAnalytics::AdType::RewardedVideo, "AppLovin", "p");
+    GameAnalytics::AddAdEvent(GameAnalytics::AdAction::Show, GameAnalytics::AdType::RewardedVideo, "AppLovin", "p");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"start:sent", "ad_revenue_connector_start:sent", "ad_revenue:sent", "initialize:sent",
-                                                 "ad_event:sent"}));
+                                                 "ad:sent"}));
 }
 
 } // namespace
