@@ -11,10 +11,7 @@
 #include "game/screens/UIPSettingsButton.h"
 #include "game/screens/UIPSettingsPopUp.h"
 #include "game/screens/UIPDailyRewards.h"
-<<<<<<< HEAD
 #include "game/screens/UIPGdrp.h"
-=======
->>>>>>> 2c53fc4
 #include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPCashShop.h"
 #include "game/screens/UIPCashShopSuccess.h"
@@ -49,25 +46,19 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
-<<<<<<< HEAD
     library.Add(UIPGdrp::MakeTemplate());
     library.Add(UIPNoConnectionBlock::MakeTemplate());
     library.Add(UIPConnectionProblemBlock::MakeTemplate());
     library.Add(UIPRateUsPopup::MakeTemplate());
     library.Add(UIPSettingsButton::MakeTemplate());
     library.Add(UIPSettingsPopUp::MakeTemplate());
-=======
->>>>>>> 2c53fc4
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPCashShop::MakeTemplate());
     library.Add(UIPCashShopSuccess::MakeTemplate());
-<<<<<<< HEAD
     library.Add(UIPTutorFinger::MakeTemplate());
     library.Add(UIPAdTimer::MakeTemplate());
     library.Add(UIPSpeedUpTutorText::MakeTemplate());
-=======
->>>>>>> 2c53fc4
     library.Add(UIPUpgradeButtons::MakeTemplate());
     library.Add(UIPMiniMissions::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());
@@ -75,10 +66,6 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
-<<<<<<< HEAD
-=======
-    library.Add(UIPGdrp::MakeTemplate());
->>>>>>> 2c53fc4
 }
 
 } // namespace game
