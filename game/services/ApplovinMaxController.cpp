@@ -12,7 +12,6 @@
 #include "game/core/Events.h"
 #include "game/screens/UIPGdrp.h"
 #include "game/services/MAds.h"
-#include "game/services/AdImpressionData.h"
 #include "game/services/MAnalytics.h"
 #include "platform/ads/AdBanner.h"
 
@@ -113,14 +112,7 @@ void ApplovinMaxController::InitFinish() {
 }
 
 void ApplovinMaxController::TrackRevenue(const platform::AdInfo& info) const {
-    MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>();
-    if (analytics == nullptr) return;
-    AdImpressionData impression;
-    impression.NetworkName = info.NetworkName;
-    impression.AdUnitIdentifier = info.AdUnitId;
-    impression.AdFormat = info.Format;
-    impression.Revenue = info.Revenue;
-    analytics->TrackAdRevenue(info.AdUnitId, impression);
+    if (MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>()) analytics->TrackAdRevenue(info.AdUnitId, info);
 }
 
 engine::Task<void> ApplovinMaxController::LoadInterstitial(double delaySeconds) {
