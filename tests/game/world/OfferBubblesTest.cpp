@@ -318,12 +318,18 @@ TEST_F(OfferBubbles, TheRewardFliesFromWhereTheTappedBubbleWasEvenWhenThePoolReu
     COnCityBubble* bubble = Spawn(OfferBubbleTemplates::kMoneyBubble);
     ASSERT_NE(bubble, nullptr);
     const engine::Vector3 tapped = bubble->PickUpFxSpawnT->GetPosition();
+    CCity* tappedCity = bubble->ConnectedToCity.Get();
+    ASSERT_NE(tappedCity, nullptr);
     engine::GameObject* object = bubble->GetGameObject();
     Click(ScreenOfBubble(bubble));
     ASSERT_TRUE(StepUntil([&] { return Ads->AdInProgress.Value(); }, 1.0));
-    // While the advertisement shows, the pooled object comes back as a bubble over another city.
+    // While the advertisement shows, the pooled object comes back as a bubble over another city
+    // (the tapped one is kept out of the random pick for a moment, so the pick cannot land on it).
     App.StepFor(0.4);
+    const int grade = tappedCity->Grade.Value();
+    tappedCity->Grade.SetValue(0);
     COnCityBubble* next = Spawn(OfferBubbleTemplates::kMoneyBubble);
+    tappedCity->Grade.SetValue(grade);
     ASSERT_NE(next, nullptr);
     ASSERT_EQ(next->GetGameObject(), object) << "the pool handed out another object";
     ASSERT_NE(next->PickUpFxSpawnT->GetPosition().x, tapped.x);
