@@ -75,8 +75,14 @@ protected:
         return bubble;
     }
 
-    // Where the bubble's disc is on the screen.
-    engine::Vector2 ScreenOfBubble(const COnCityBubble* bubble) { return ScreenOf(bubble->PickUpFxSpawnT.Get()->GetPosition()); }
+    // Where the bubble's disc is on the screen, with the map centred on it first: the city is chosen
+    // at random and could sit under the top bar or an offer card.
+    engine::Vector2 ScreenOfBubble(const COnCityBubble* bubble) {
+        const engine::Vector3 at = bubble->PickUpFxSpawnT.Get()->GetPosition();
+        Camera()->MainCamera()->GetTransform()->SetPosition({at.x, at.y, -20.0f});
+        App.StepFrames(2);
+        return ScreenOf(at);
+    }
 
     // Steps until the advertisement shown for a tap has closed.
     bool UntilAdEnds() {
@@ -316,11 +322,15 @@ TEST_F(OfferBubbles, TheRewardFliesFromWhereTheTappedBubbleWasEvenWhenThePoolReu
     ASSERT_NE(bubble, nullptr);
     const engine::Vector3 tapped = bubble->PickUpFxSpawnT->GetPosition();
     engine::GameObject* object = bubble->GetGameObject();
+    CCity* tappedCity = bubble->ConnectedToCity.Get();
+    ASSERT_NE(tappedCity, nullptr);
     Click(ScreenOfBubble(bubble));
     ASSERT_TRUE(StepUntil([&] { return Ads->AdInProgress.Value(); }, 1.0));
     // While the advertisement shows, the pooled object comes back as a bubble over another city.
     App.StepFor(0.4);
+    tappedCity->Grade.SetValue(0); // so the next bubble goes elsewhere
     COnCityBubble* next = Spawn(OfferBubbleTemplates::kMoneyBubble);
+    tappedCity->Grade.SetValue(1);
     ASSERT_NE(next, nullptr);
     ASSERT_EQ(next->GetGameObject(), object) << "the pool handed out another object";
     ASSERT_NE(next->PickUpFxSpawnT->GetPosition().x, tapped.x);
