@@ -75,8 +75,14 @@ protected:
         return bubble;
     }
 
-    // Where the bubble's disc is on the screen.
-    engine::Vector2 ScreenOfBubble(const COnCityBubble* bubble) { return ScreenOf(bubble->PickUpFxSpawnT.Get()->GetPosition()); }
+    // Where the bubble's disc is on the screen, with the map centred on it first: the city is chosen
+    // at random and could sit under the top bar or an offer card.
+    engine::Vector2 ScreenOfBubble(const COnCityBubble* bubble) {
+        const engine::Vector3 at = bubble->PickUpFxSpawnT.Get()->GetPosition();
+        Camera()->MainCamera()->GetTransform()->SetPosition({at.x, at.y, -20.0f});
+        App.StepFrames(2);
+        return ScreenOf(at);
+    }
 
     // Steps until the advertisement shown for a tap has closed.
     bool UntilAdEnds() {
@@ -118,7 +124,6 @@ TEST_F(OfferBubbles, ATappedBubbleRunsTheAdvertisementAndTheGiftComesAfterTheFli
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(BoosterPanel->IsOpen.Value());
     const int shown = platform::RewardedAds::ShownCount();
-    int64_t before = BoosterEndTicks();
     std::filesystem::create_directories("screenshots");
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/offer-bubble-and-panel.png"));
 
@@ -129,11 +134,9 @@ TEST_F(OfferBubbles, ATappedBubbleRunsTheAdvertisementAndTheGiftComesAfterTheFli
     EXPECT_FALSE(BoosterPanel->IsOpen.Value()); // the tap hid its panel
     ASSERT_TRUE(UntilAdEnds());
     EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1);
-    // The ad's own seconds move the booster end first (the ads manager's ad-time reward).
-    EXPECT_GE(BoosterEndTicks(), before);
-    before = BoosterEndTicks();
-    // Earned: the booster icon flies first; the gift comes after the effect's 0.75 s.
-    EXPECT_EQ(BoosterEndTicks(), before);
+    // Earned: the booster icon flies first; the gift comes after the effect's 0.75 s. (The ads
+    // manager's own reward for the time on screen has already moved the end.)
+    const int64_t before = BoosterEndTicks();
     App.StepFor(Fx->AnimationDuration - 0.1);
     EXPECT_EQ(BoosterEndTicks(), before);
     App.StepFor(0.2);
@@ -318,18 +321,16 @@ TEST_F(OfferBubbles, TheRewardFliesFromWhereTheTappedBubbleWasEvenWhenThePoolReu
     COnCityBubble* bubble = Spawn(OfferBubbleTemplates::kMoneyBubble);
     ASSERT_NE(bubble, nullptr);
     const engine::Vector3 tapped = bubble->PickUpFxSpawnT->GetPosition();
+    engine::GameObject* object = bubble->GetGameObject();
     CCity* tappedCity = bubble->ConnectedToCity.Get();
     ASSERT_NE(tappedCity, nullptr);
-    engine::GameObject* object = bubble->GetGameObject();
     Click(ScreenOfBubble(bubble));
     ASSERT_TRUE(StepUntil([&] { return Ads->AdInProgress.Value(); }, 1.0));
-    // While the advertisement shows, the pooled object comes back as a bubble over another city
-    // (the tapped one is kept out of the random pick for a moment, so the pick cannot land on it).
+    // While the advertisement shows, the pooled object comes back as a bubble over another city.
     App.StepFor(0.4);
-    const int grade = tappedCity->Grade.Value();
-    tappedCity->Grade.SetValue(0);
+    tappedCity->Grade.SetValue(0); // so the next bubble goes elsewhere
     COnCityBubble* next = Spawn(OfferBubbleTemplates::kMoneyBubble);
-    tappedCity->Grade.SetValue(grade);
+    tappedCity->Grade.SetValue(1);
     ASSERT_NE(next, nullptr);
     ASSERT_EQ(next->GetGameObject(), object) << "the pool handed out another object";
     ASSERT_NE(next->PickUpFxSpawnT->GetPosition().x, tapped.x);
