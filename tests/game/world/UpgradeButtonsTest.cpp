@@ -242,6 +242,19 @@ TEST_F(UpgradeButtons, BelowTheLevelThePanelWaitsAndTheFirstLevelGainedOpensIt) 
     EXPECT_GE(Data->TotalLevelsGained.Value(), 1);
 }
 
+TEST_F(UpgradeButtons, AMalformedStoredUpgradeLevelIsNamedAndTheRestOfTheRecordIsKept) {
+    std::string record = Record(500.0, true, 0, 2, 1);
+    const std::string speed = R"("SpeedUpgradeLevel":0)";
+    record.replace(record.find(speed), speed.size(), R"("SpeedUpgradeLevel":"fast")");
+    ASSERT_TRUE(PlayWith(record));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "SpeedUpgradeLevel"));
+    EXPECT_EQ(Level(UpgradeButtonType::Speed), 0);
+    EXPECT_EQ(Level(UpgradeButtonType::Income), 2);
+    EXPECT_EQ(Level(UpgradeButtonType::Exp), 1);
+    EXPECT_GE(Money(), 500.0);
+    EXPECT_EQ(Panel->Button(UpgradeButtonType::Income)->ProgressText()->GetText(), "110%");
+}
+
 TEST_F(UpgradeButtons, AMoneyChangeThatChangesNoLookAndThePopupFollowingItsCityAllocateNothing) {
     ASSERT_TRUE(PlayWith(Record(1e9)));
     App.StepFor(0.6);
