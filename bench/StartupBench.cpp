@@ -31,6 +31,10 @@ void ResetPlatform() {
     platform::ConsentModule::Instance().ResetRunState();
     platform::ConsentModule::ResetSettings();
     platform::AdMediationSdk::ResetInitialisation();
+    // A player who answers the consent forms at once; the game's own popup stays off.
+    platform::ConsentModule::Config().SimulatedPlayer = true;
+    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
+    platform::AdMediationSdk::Config().ShowGdpr = false;
     platform::AppAnalytics::Reset();
     game::AppCore::ResetForNewRun();
     game::AppLoader::IsLoadingFromLoadingScene = false;

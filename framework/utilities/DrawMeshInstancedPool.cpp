@@ -50,13 +50,18 @@ DrawMeshInstancedPool::DrawMeshInstancedPool(const engine::Mesh* mesh, int subme
       _camera(camera) {
     _trsMatrices.push_back(std::make_unique<Block>());
     _size = kBlockSize;
+    _current = _trsMatrices.front().get();
 }
 
-void DrawMeshInstancedPool::Grow(int index) {
-    while (index >= _size) {
+void DrawMeshInstancedPool::NextBlock() {
+    // Called with the current block full, so the count is a whole number of blocks.
+    const size_t next = static_cast<size_t>(_drawCount / kBlockSize);
+    if (next >= _trsMatrices.size()) {
         _trsMatrices.push_back(std::make_unique<Block>());
         _size += kBlockSize;
     }
+    _current = _trsMatrices[next].get();
+    _blockFill = 0;
 }
 
 const engine::Matrix4x4& DrawMeshInstancedPool::MatrixAt(int index) const {

@@ -37,16 +37,22 @@ public:
                           bool receiveShadows, int layer, const engine::Camera* camera, LightProbeUsage lightProbeUsage);
 
     // Inline: the map's drawing systems add tens of thousands of instances a frame.
-    void Add(const engine::Matrix4x4& matrix) {
-        const int index = _drawCount++;
-        if (index >= _size) [[unlikely]]
-            Grow(index);
-        (*_trsMatrices[static_cast<size_t>(index / kBlockSize)])[static_cast<size_t>(index % kBlockSize)] = matrix;
-    }
+    void Add(const engine::Matrix4x4& matrix) { Next() = matrix; }
     void Add(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale) {
-        Add(engine::Matrix4x4::TRS(position, rotation, scale));
+        Next() = engine::Matrix4x4::TRS(position, rotation, scale);
     }
-    void Clear() { _drawCount = 0; }
+    // The next instance's matrix, to be written in place (every element: it holds an old one).
+    engine::Matrix4x4& Next() {
+        if (_blockFill == kBlockSize) [[unlikely]]
+            NextBlock();
+        ++_drawCount;
+        return (*_current)[static_cast<size_t>(_blockFill++)];
+    }
+    void Clear() {
+        _drawCount = 0;
+        _blockFill = 0;
+        _current = _trsMatrices.front().get();
+    }
     // Where the batch sorts among the world's renderers (the engine's sorting order); 0 by default.
     void SetSortingOrder(int order) { _sortingOrder = order; }
     int SortingOrder() const { return _sortingOrder; }
@@ -62,8 +68,8 @@ public:
 private:
     using Block = std::array<engine::Matrix4x4, kBlockSize>;
 
-    // Adds blocks until index fits.
-    void Grow(int index);
+    // Moves on to the block after the full one, adding it the first time.
+    void NextBlock();
 
     const engine::Mesh* _mesh;
     int _submeshIndex;
@@ -78,6 +84,8 @@ private:
     int _drawCount = 0;
     int _size = 0;
     std::vector<std::unique_ptr<Block>> _trsMatrices;
+    Block* _current = nullptr; // the block being filled
+    int _blockFill = 0;        // matrices in it so far
 };
 
 } // namespace tessmark

@@ -71,7 +71,7 @@ void AppLoader::InitStart() { StartSteps(engine::Tasks::DestroyToken(this)).Forg
 
 void AppLoader::SubscribeToSdkInitialised() {
     platform::AdMediationSdk::OnSdkInitializedEvent()
-        .Subscribe([this](const engine::Unit&) { _applovinInitFinished.SetValue(true); })
+        .Subscribe([this](const platform::SdkConfiguration&) { _applovinInitFinished.SetValue(true); })
         .AddTo(_lifetime);
 }
 

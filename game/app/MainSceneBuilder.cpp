@@ -27,6 +27,8 @@
 #include "game/world/ESAreaBehaviour.h"
 #include "game/world/ESRegionBehaviour.h"
 #include "game/world/ESRegionView.h"
+#include "game/world/ESAreaView.h"
+#include "game/world/ESCityName.h"
 #include "game/world/ESRoadBuilding.h"
 #include "game/world/MOfflineIncome.h"
 #include "engine/render/LineRenderer.h"
@@ -244,8 +246,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
-    engine::GameObject::Create("MAds", managers)->AddComponent<MAds>();
-    engine::GameObject::Create("ApplovinMaxController", managers)->AddComponent<ApplovinMaxController>();
+    // The ads manager and its mediation wrapper share one object: MAds finds the wrapper there.
+    engine::GameObject* ads = engine::GameObject::Create("MAds", managers);
+    ads->AddComponent<MAds>();
+    ads->AddComponent<ApplovinMaxController>();
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
@@ -270,6 +274,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<ESAreaBehaviour>();
     systems->AddComponent<ESRegionBehaviour>();
     systems->AddComponent<ESRegionView>();
+    systems->AddComponent<ESAreaView>();
+    systems->AddComponent<ESCityName>();
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();

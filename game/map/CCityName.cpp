@@ -6,10 +6,13 @@
 
 namespace game {
 
-void CCityName::SetParts(engine::Transform* nameGoT, WorldTextLabel* text, engine::Transform* backPlate) {
+void CCityName::SetParts(engine::Transform* nameGoT, WorldTextLabel* text, engine::Transform* backPlate, engine::Transform* leftCap,
+                         engine::Transform* rightCap) {
     NameGoT = nameGoT;
     _textRT = text;
     _backPlateT = backPlate;
+    _leftCapT = leftCap;
+    _rightCapT = rightCap;
 }
 
 void CCityName::OnComponentCreation() {
@@ -32,6 +35,11 @@ engine::Task<void> CCityName::AdjustBackPlate() {
     engine::Vector3 scale = plate->GetLocalScale();
     const float textWidth = text->Width() * text->GetTransform()->GetLocalScale().x;
     plate->SetLocalScale({textWidth + 1.0f, scale.y, scale.z});
+    // The caps round the band's ends off; the band itself is square, so stretching never bends them.
+    const engine::Vector3 at = plate->GetLocalPosition();
+    const float half = (textWidth + 1.0f) * 0.5f;
+    if (engine::Transform* cap = _leftCapT.Get()) cap->SetLocalPosition({at.x - half, at.y, at.z});
+    if (engine::Transform* cap = _rightCapT.Get()) cap->SetLocalPosition({at.x + half, at.y, at.z});
 }
 
 } // namespace game

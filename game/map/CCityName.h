@@ -19,8 +19,11 @@ public:
     bool HasName = false;
     engine::Vector3 NameDefaultScale;
 
-    // Scene set-up: the name object, its text and the plate behind it. Before the object is first active.
-    void SetParts(engine::Transform* nameGoT, WorldTextLabel* text, engine::Transform* backPlate);
+    // Scene set-up: the name object, its text, the plate behind it and, optionally, the plate's two
+    // round end caps (siblings of the plate, moved to its ends when it is fitted). Before the object
+    // is first active.
+    void SetParts(engine::Transform* nameGoT, WorldTextLabel* text, engine::Transform* backPlate, engine::Transform* leftCap = nullptr,
+                  engine::Transform* rightCap = nullptr);
 
 protected:
     void OnComponentCreation() override;
@@ -31,6 +34,8 @@ private:
 
     engine::Handle<WorldTextLabel> _textRT;     // the text; its width sizes the plate
     engine::Handle<engine::Transform> _backPlateT;
+    engine::Handle<engine::Transform> _leftCapT;
+    engine::Handle<engine::Transform> _rightCapT;
 };
 
 } // namespace game

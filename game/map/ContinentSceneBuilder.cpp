@@ -35,6 +35,7 @@
 #include "game/map/model/ContinentMapValidator.h"
 #include "game/config/SkinsConfig.h"
 #include "game/map/model/MapGeometry.h"
+#include "platform/localization/Localization.h"
 
 #include <fmt/format.h>
 
@@ -53,11 +54,17 @@ using engine::Vector3;
 struct ContinentSceneBuilder::SharedSprites {
     std::shared_ptr<engine::Sprite> Circle = engine::ShapeSprites::Circle(64, 64.0f);        // 1 unit across
     std::shared_ptr<engine::Sprite> Ring = engine::ShapeSprites::Ring(64, 8.0f, 64.0f / 1.2f); // 1.2 units
-    std::shared_ptr<engine::Sprite> Plate = engine::ShapeSprites::RoundedRect(64, 40, 16, 64.0f); // 1 x 0.625
-    std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(96, 48, 20, 64.0f); // 1.5 x 0.75
+    // A name plate is a plain band stretched to its text, with a round cap at each end.
+    std::shared_ptr<engine::Sprite> Plate = engine::ShapeSprites::RoundedRect(64, 40, 0.0f, 64.0f); // 1 x 0.625
+    std::shared_ptr<engine::Sprite> PlateCap = engine::ShapeSprites::Circle(80, 128.0f);            // 0.625 across
+    std::shared_ptr<engine::Sprite> Button = engine::ShapeSprites::RoundedRect(192, 96, 40, 128.0f); // 1.5 x 0.75
+    // An area's price and free buttons: room for the icon and a short price.
+    std::shared_ptr<engine::Sprite> WideButton = engine::ShapeSprites::RoundedRect(256, 96, 40, 128.0f); // 2 x 0.75
     // The lock and key icons come from the colour emoji font, rendered once into the icon atlas.
     std::shared_ptr<engine::Sprite> Lock = engine::IconAtlas::Emoji("\U0001F512");
     std::shared_ptr<engine::Sprite> Key = engine::IconAtlas::Emoji("\U0001F511");
+    std::shared_ptr<engine::Sprite> Money = engine::IconAtlas::Emoji("\U0001F4B0");
+    std::shared_ptr<engine::Sprite> OpenLock = engine::IconAtlas::Emoji("\U0001F513");
     std::shared_ptr<engine::Sprite> Tree = engine::ShapeSprites::Polygon({{2, 2}, {22, 2}, {12, 22}}, 24, 24, 24.0f / 0.5f);
     std::shared_ptr<engine::Sprite> Hill = engine::ShapeSprites::Polygon(
         {{1, 2}, {31, 2}, {27, 9}, {20, 14}, {12, 14}, {5, 9}}, 32, 16, 32.0f / 0.6f);
@@ -66,11 +73,13 @@ struct ContinentSceneBuilder::SharedSprites {
 namespace {
 
 constexpr float kCircleScale = 0.775f;     // the white circle of a city below grade 2
-constexpr float kNameScale = 0.6f;         // the name object: its plate's +1 is 0.6 world units
-constexpr float kNameOffsetY = -0.62f;     // names stand under their city
-constexpr int kNamePixelSize = 28;
-constexpr float kLockSize = 0.8f;          // world units across the lock icon
+constexpr float kNameScale = 0.5f;         // the name object: its plate's +1 is 0.5 world units
+constexpr float kNameOffsetY = -0.74f;     // names stand under their city, clear of a grade-3 circle
+constexpr int kNamePixelSize = 56;         // rendered large and drawn at half: sharp at 1080 x 1920
+constexpr int kLabelPixelSize = 56;        // price and key labels, drawn 0.44 units tall
+constexpr float kLockSize = 1.1f;          // world units across the lock icon
 constexpr float kKeyIconSize = 0.5f;       // the key on a region's button
+constexpr float kButtonIconSize = 0.5f;    // the money and open-lock icons on an area's buttons
 
 Vector3 At(MapPoint p, float z = 0.0f) { return {p.X, p.Y, z}; }
 
@@ -137,27 +146,35 @@ std::vector<Vector2> SeaPolygon(const MapPolygon& coast, float margin) {
     return points;
 }
 
-WorldTextLabel* AddLabel(GameObject* parent, const char* name, Vector3 localPosition, Color color, int order, int pixelSize) {
+// A button's label: bold, as numbers and prices are.
+WorldTextLabel* AddLabel(GameObject* parent, const char* name, Vector3 localPosition, Color color, int order) {
     GameObject* object = Child(parent, name, localPosition);
     AddSprite(object, nullptr, color, order);
     auto* label = object->AddComponent<WorldTextLabel>();
-    label->PixelSize = pixelSize;
+    label->PixelSize = kLabelPixelSize;
+    label->PixelsPerUnit = kLabelPixelSize * (64.0f / 28.0f);
+    label->FontFile = engine::FontCache::kRobotoBold;
     label->SetText(""); // a clear sprite until the views write a value
     return label;
 }
 
-// A price or key button: the affordable and unaffordable looks, each with its label.
+// On a button with an icon at its left end, the icon's centre and the centre of the room right of it.
+float IconX(const engine::Sprite& button) { return -button.WorldSize().x * 0.5f + kButtonIconSize * 0.6f; }
+float LabelX(const engine::Sprite& button) { return (IconX(button) + kButtonIconSize * 0.5f + button.WorldSize().x * 0.5f) * 0.5f; }
+
+// An area's price button: the affordable and unaffordable looks, each with the money icon and its label.
 void AddPriceButton(GameObject* button, CAreaUnlock& unlock, const ContinentSceneSettings& s,
-                    const std::shared_ptr<engine::Sprite>& sprite) {
-    GameObject* enough = Child(button, "Enough");
-    AddSprite(enough, sprite, s.Palette.ButtonEnough, ContinentSceneBuilder::kButtonOrder);
-    unlock.EnoughButtonObject = enough;
-    unlock.EnoughCostLabel = AddLabel(enough, "Label", {}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder, 28);
-    GameObject* notEnough = Child(button, "NotEnough");
-    AddSprite(notEnough, sprite, s.Palette.ButtonNotEnough, ContinentSceneBuilder::kButtonOrder);
-    unlock.NotEnoughButtonObject = notEnough;
-    unlock.NotEnoughCostLabel = AddLabel(notEnough, "Label", {}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder, 28);
-    notEnough->SetActive(false);
+                    const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& icon) {
+    const float iconX = IconX(*sprite);
+    for (const bool enough : {true, false}) {
+        GameObject* look = Child(button, enough ? "Enough" : "NotEnough");
+        AddSprite(look, sprite, enough ? s.Palette.ButtonEnough : s.Palette.ButtonNotEnough, ContinentSceneBuilder::kButtonOrder);
+        AddIcon(look, "Icon", icon, kButtonIconSize, {iconX, 0.0f, 0.0f}, ContinentSceneBuilder::kButtonLabelOrder);
+        WorldTextLabel* label = AddLabel(look, "Label", {LabelX(*sprite), 0.0f, 0.0f}, Color::White(), ContinentSceneBuilder::kButtonLabelOrder);
+        (enough ? unlock.EnoughButtonObject : unlock.NotEnoughButtonObject) = look;
+        (enough ? unlock.EnoughCostLabel : unlock.NotEnoughCostLabel) = label;
+        look->SetActive(enough);
+    }
     auto* collider = button->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(sprite->WorldSize());
 }
@@ -292,12 +309,15 @@ private:
         GameObject* lock = AddIcon(icons, "Locked", _sprites.Lock, kLockSize, {}, kButtonOrder);
         unlock->LockedGO = lock;
         GameObject* money = Child(icons, "UnlockForMoney");
-        AddPriceButton(money, *unlock, _s, _sprites.Button);
+        AddPriceButton(money, *unlock, _s, _sprites.WideButton, _sprites.Money);
         unlock->UnlockForMoneyGO = money;
         unlock->UnlockForMoneyButton = MapTriggerable::Of(*money);
         GameObject* free = Child(icons, "UnlockForFree");
-        AddSprite(free, _sprites.Button, _palette.ButtonEnough, kButtonOrder);
-        free->AddComponent<engine::BoxCollider2D>()->SetSize(_sprites.Button->WorldSize());
+        const engine::Sprite& wide = *_sprites.WideButton;
+        AddSprite(free, _sprites.WideButton, _palette.ButtonEnough, kButtonOrder);
+        AddIcon(free, "Icon", _sprites.OpenLock, kButtonIconSize, {IconX(wide), 0.0f, 0.0f}, kButtonLabelOrder);
+        AddLabel(free, "Label", {LabelX(wide), 0.0f, 0.0f}, Color::White(), kButtonLabelOrder)->SetText(platform::Localization::Get("Free"));
+        free->AddComponent<engine::BoxCollider2D>()->SetSize(wide.WorldSize());
         unlock->UnlockForFreeGO = free;
         unlock->UnlockForFreeButton = MapTriggerable::Of(*free);
         for (GameObject* icon : {lock, money, free}) icon->SetActive(false);
@@ -313,7 +333,7 @@ private:
             GameObject* look = Child(button, enough ? "Enough" : "NotEnough");
             AddSprite(look, plate, enough ? _palette.KeyButton : _palette.ButtonNotEnough, kButtonOrder);
             AddIcon(look, "Key", _sprites.Key, kKeyIconSize, {iconX, 0.0f, 0.0f}, kButtonLabelOrder);
-            WorldTextLabel* label = AddLabel(look, "Label", {kKeyIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), kButtonLabelOrder, 28);
+            WorldTextLabel* label = AddLabel(look, "Label", {kKeyIconSize * 0.45f, 0.0f, 0.0f}, Color::White(), kButtonLabelOrder);
             (enough ? unlock.EnoughButtonObject : unlock.NotEnoughButtonObject) = look;
             (enough ? unlock.EnoughCostLabel : unlock.NotEnoughCostLabel) = label;
             look->SetActive(enough);
@@ -379,14 +399,20 @@ private:
         name->GetTransform()->SetLocalScale({kNameScale, kNameScale, 1.0f});
         GameObject* plate = Child(name, "Plate");
         AddSprite(plate, _sprites.Plate, _palette.NamePlate, kNamePlateOrder);
+        GameObject* leftCap = Child(name, "PlateLeft");
+        AddSprite(leftCap, _sprites.PlateCap, _palette.NamePlate, kNamePlateOrder);
+        GameObject* rightCap = Child(name, "PlateRight");
+        AddSprite(rightCap, _sprites.PlateCap, _palette.NamePlate, kNamePlateOrder);
         GameObject* textObject = Child(name, "Text");
         AddSprite(textObject, nullptr, _palette.CityName, kNameOrder);
         auto* text = textObject->AddComponent<WorldTextLabel>();
         text->PixelSize = kNamePixelSize;
         text->PixelsPerUnit = kNamePixelSize * 2.0f;
+        text->FontFile = engine::FontCache::kRobotoBold;
         text->SetText(_s.CityNames ? c.Name : std::string());
         if (!_s.CityNames) name->SetActive(false);
-        object->AddComponent<CCityName>()->SetParts(name->GetTransform(), text, plate->GetTransform());
+        object->AddComponent<CCityName>()->SetParts(name->GetTransform(), text, plate->GetTransform(), leftCap->GetTransform(),
+                                                    rightCap->GetTransform());
     }
 
     // The sea, lakes and mountains block road building on the water layer; lakes and mountains are drawn.

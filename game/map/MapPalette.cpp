@@ -23,13 +23,13 @@ MapPalette MapPalette::Default() {
     }};
     p.CountryBorder = Hex(0x4A4A55);
     p.Water = Hex(0x3C6FA8);
-    p.Lake = Hex(0x3C6FA8); // lakes are water: the same blue as the sea
+    p.Lake = Hex(0x4FB3E8); // lakes are water: the same blue as the shipped colour scheme's sea
     p.Mountain = Hex(0x9C8B74);
     p.Cover = Hex(0x8C96A0);
     p.ProgressFill = Hex(0x6FC36F);
     p.CityCircle = Hex(0xFFFFFF);
     p.CityName = Hex(0x20242A);
-    p.NamePlate = Hex(0xFFFFFF).WithAlpha(0.85f);
+    p.NamePlate = Hex(0xFFFFFF); // opaque: the band and its caps overlap at the ends
     p.Selection = Hex(0x2F6BFF);
     p.Road = Hex(0xF2DDB0);
     p.ButtonEnough = Hex(0x3FB24F);

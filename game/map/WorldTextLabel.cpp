@@ -21,7 +21,8 @@ void WorldTextLabel::SetText(std::string_view text) {
     int width = 0;
     int height = 0;
     std::vector<engine::Color32> pixels;
-    TTF_Font* font = engine::FontCache::Get(engine::FontCache::kDefaultFont, PixelSize);
+    TTF_Font* font = engine::FontCache::Get(FontFile, PixelSize);
+    if (font == nullptr) font = engine::FontCache::Get(engine::FontCache::kDefaultFont, PixelSize);
     engine::TextLayoutSettings settings;
     settings.PixelSize = PixelSize;
     settings.HorizontalAlign = 0.5f;

@@ -1,5 +1,6 @@
 #include "game/screens/ScreenTemplates.h"
 
+#include "game/screens/IrisTransition.h"
 #include "game/screens/UIPAdBannerBackground.h"
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPCityUpgradePopup.h"
@@ -8,6 +9,7 @@
 #include "game/screens/UIPBoosterForAdOffer.h"
 #include "game/screens/UIPFlyingItems.h"
 #include "game/screens/UIPMoneyForAdOffer.h"
+#include "game/screens/UIPGdrp.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -16,6 +18,9 @@
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWEmptyLoading.h"
 #include "game/screens/UIWGameplay.h"
+#include "game/screens/UIPShopButton.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPStarterPackOfferButton.h"
 
 namespace game {
 
@@ -36,6 +41,11 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
+    library.Add(UIPShopButton::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game

@@ -27,12 +27,13 @@ constexpr float kBarWidth = 620.0f;
 constexpr float kBarHeight = 36.0f;
 } // namespace
 
-UIEContinentPanel* UIEContinentPanel::Create(engine::GameObject* parent, float x, MData* data) {
-    engine::RectTransform* rect = ScreenLayout::Card(parent, "ContinentCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f},
+UIEContinentPanel* UIEContinentPanel::Create(engine::GameObject* parent, MData* data) {
+    engine::RectTransform* rect = ScreenLayout::Card(parent, "ContinentCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                      {WIDTH, HEIGHT}, ScreenPalette::Panel());
     engine::GameObject* card = rect->GetGameObject();
     auto* panel = card->AddComponent<UIEContinentPanel>();
     panel->_mData = data;
+    panel->_cardRect = card->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::RectTransform>();
     const engine::Color text = ScreenPalette::BodyText();
     panel->_nameText = ScreenLayout::Label(card, "Name", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {720.0f, 90.0f}, "",
                                            ScreenPalette::kTitleSize, text, true);

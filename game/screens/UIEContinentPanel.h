@@ -11,6 +11,7 @@ class Button;
 class CompositeDisposable;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -26,13 +27,15 @@ public:
     static constexpr float WIDTH = 800.0f;
     static constexpr float HEIGHT = 560.0f;
 
-    // A card under parent, centred at x.
-    static UIEContinentPanel* Create(engine::GameObject* parent, float x, MData* data);
+    // A card under parent, placed by the parent's row.
+    static UIEContinentPanel* Create(engine::GameObject* parent, MData* data);
 
     void AssignToContinent(CContinent& continent, engine::CompositeDisposable& buttonBindingDisposable);
     void SetState(PanelState state);
     void SetOfflineIndicator(bool shown);
 
+    // The card's own rectangle, the one the carousel's row places.
+    engine::RectTransform* CardRect() const { return _cardRect; }
     engine::Button* GoButton() const { return _goButton; }
     engine::Text* NameText() const { return _nameText; }
     engine::Text* ProgressText() const { return _progressText; }
@@ -59,6 +62,7 @@ private:
     engine::Image* _progressPIFill = nullptr;
     engine::Image* _progressPIBack = nullptr;
     engine::Button* _goButton = nullptr;
+    engine::RectTransform* _cardRect = nullptr;
     engine::Handle<MData> _mData;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SymbolGlyph.h"
@@ -21,6 +22,7 @@
 #include "platform/localization/Localization.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <cmath>
 
 namespace game {
@@ -72,8 +74,16 @@ tessmark::ObjectTemplate UIWContinentSelection::MakeTemplate() {
         ScreenLayout::Icon(header->GetGameObject(), "Icon", {0.5f, 0.5f}, {-260.0f, -20.0f}, 96.0f, ScreenLayout::Emoji("🌍"));
         ScreenLayout::Label(header->GetGameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, -20.0f}, {520.0f, 110.0f},
                             platform::Localization::Get("Continents"), ScreenPalette::kTitleSize, ScreenPalette::LightText(), true);
+        // The cards stand side by side in the content, which is one card wide: at position 0 the
+        // first card is centred, at -i x (card width + spacing) card i is.
         window->_continentContentRt = ScreenLayout::Rect(&root, "Content", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kCarouselY},
                                                          {UIEContinentPanel::WIDTH, UIEContinentPanel::HEIGHT});
+        auto* row = window->_continentContentRt->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        row->Spacing = CARD_SPACING;
+        row->ChildAlignment = engine::TextAnchor::MiddleLeft;
+        row->ChildForceExpandWidth = false;
+        row->ChildForceExpandHeight = false;
+        window->_contentLayout = row;
         window->_dotsRow = ScreenLayout::Rect(&root, "Dots", {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kDotsY}, {600.0f, 40.0f})
                                ->GetGameObject();
         window->_leftButton = Arrow(&root, "Left", 0.0f, 70.0f, engine::SymbolGlyph::Back);
@@ -96,16 +106,19 @@ engine::Task<void> UIWContinentSelection::OnCreation() {
     _mMeta = meta;
     _mOfflineIncome = income;
     if (meta != nullptr) _allContinents = meta->AllContinents;
-    // One card and one dot per continent, in the continents' order.
-    _contentPosPerIndex = UIEContinentPanel::WIDTH + CARD_SPACING;
+    // The layout has one card and one dot per continent, in the continents' order.
     const size_t count = _allContinents.size();
     for (size_t i = 0; i < count; ++i) {
-        _continentPanels.push_back(
-            UIEContinentPanel::Create(_continentContentRt->GetGameObject(), static_cast<float>(i) * _contentPosPerIndex, data));
+        _continentPanels.push_back(UIEContinentPanel::Create(_continentContentRt->GetGameObject(), data));
         const float dotX = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * kDotStep;
         _indexIndicators.push_back(UIEContinentIndexIndicator::Create(_dotsRow, dotX));
     }
+    if (count == 0) LogError("MMeta lists no continent; the selection has no card.");
     _maxIndex = static_cast<int>(_continentPanels.size()) - 1;
+    // The step: the first card's width and the row's spacing.
+    const float firstWidth = _continentPanels.empty() ? UIEContinentPanel::WIDTH
+                                                      : _continentPanels.front()->CardRect()->GetSizeDelta().x;
+    _contentPosPerIndex = firstWidth + _contentLayout->Spacing;
 }
 
 float UIWContinentSelection::ContentPosition() const { return _continentContentRt->GetAnchoredPosition().x; }
@@ -119,13 +132,18 @@ void UIWContinentSelection::ShowIndex(int index) {
 void UIWContinentSelection::OnShowBegin() {
     _currentIndex.SetValue(0);
     if (_mData) {
-        for (size_t i = 0; i < _allContinents.size(); ++i) {
+        const int stored = _mData->LastSelectedContinent.Value();
+        bool found = false;
+        for (size_t i = 0; i < _allContinents.size() && !found; ++i) {
             const CContinent* c = _allContinents[i].Get();
-            if (c != nullptr && c->UniqueID == _mData->LastSelectedContinent.Value()) {
+            if (c != nullptr && c->UniqueID == stored) {
                 _currentIndex.SetValue(static_cast<int>(i));
-                break;
+                found = true;
             }
         }
+        if (!found)
+            LogError(fmt::format("LastSelectedContinent {} names no continent of the map; the selection opens on the first card.",
+                                 stored));
     }
     const int index = _currentIndex.Value();
     _prevIndex = index;

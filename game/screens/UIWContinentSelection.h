@@ -14,6 +14,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class HorizontalLayoutGroup;
 class RectTransform;
 } // namespace engine
 
@@ -30,7 +31,7 @@ class UIEContinentPanel;
 class UIWContinentSelection : public tessmark::UIWindow {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIWContinentSelection";
-    // The carousel's step: a card's width plus the gap between cards.
+    // The gap between two cards of the carousel.
     static constexpr float CARD_SPACING = 80.0f;
     static tessmark::ObjectTemplate MakeTemplate();
 
@@ -44,6 +45,7 @@ public:
     const std::vector<UIEContinentIndexIndicator*>& IndexIndicators() const { return _indexIndicators; }
     float ContentPosition() const;
     float ContentTargetPosition() const { return _contentTargetPos; }
+    float ContentPositionPerIndex() const { return _contentPosPerIndex; }
 
 protected:
     engine::Task<void> OnCreation() override;
@@ -56,6 +58,7 @@ private:
     engine::Button* _leftButton = nullptr;
     engine::Button* _rightButton = nullptr;
     engine::RectTransform* _continentContentRt = nullptr;
+    engine::HorizontalLayoutGroup* _contentLayout = nullptr;
     std::vector<UIEContinentPanel*> _continentPanels;
     std::vector<UIEContinentIndexIndicator*> _indexIndicators;
     engine::GameObject* _dotsRow = nullptr;

@@ -2,17 +2,29 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/Managers.h"
+#include "framework/ui/UIM.h"
+#include "framework/utilities/TaskExtension.h"
 #include "game/config/MConfig.h"
 #include "game/save/MData.h"
 #include "game/screens/ScreenLayout.h"
+#include "game/screens/UIPBoosterTimer.h"
+#include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPInGameTopPanel.h"
-#include "game/screens/UIPUpgradeButtons.h"
 #include "game/screens/UIPMiniMissions.h"
-#include "framework/ui/UIM.h"
-#include "framework/utilities/TaskExtension.h"
+#include "game/screens/UIPShopButton.h"
+#include "game/screens/UIPStarterPackOfferButton.h"
+#include "game/screens/UIPUpgradeButtons.h"
 #include "game/world/MMeta.h"
 
+#include <fmt/format.h>
+
 namespace game {
+namespace {
+template <class P>
+void Open() {
+    tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<P>(true));
+}
+} // namespace
 
 tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
     tessmark::ObjectTemplate result;
@@ -35,24 +47,60 @@ engine::Task<void> UIWGameplay::OnCreation() {
     _mConfig = config;
 }
 
-template <class T>
-void UIWGameplay::OpenFromLevel(int level, bool now) {
-    if (now || _mData.Get()->TotalLevelsGained.Value() >= level) {
-        tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<T>(true));
-        return;
-    }
-    ButtonsBindingsDisposables().Add(_mData.Get()->TotalLevelsGained.Where([level](const int& v) { return v >= level; }).First().Subscribe([](const int&) {
-        tessmark::TaskExtension::RunParallel(tessmark::UIM::ShowPanel<T>(true));
-    }));
+void UIWGameplay::OnShowBegin() {
+    ShowOrBindShowDelayedPanels();
+    MMeta* meta = _mMeta.Get();
+    MData* data = _mData.Get();
+    // Tested only now: while the window stays shown the economy shows the booster timer when a
+    // booster starts, and the starter-pack popup its button when it closes.
+    if (meta != nullptr && meta->TimeTillBoosterEnds.Value().count() > 0)
+        ShowIfRegistered(tessmark::TypeKey::Of<UIPBoosterTimer>());
+    if (data != nullptr && data->StarterPackOfferStatus.Value() == StarterPackOfferStatusEnum::InProgress)
+        ShowIfRegistered(tessmark::TypeKey::Of<UIPStarterPackOfferButton>());
 }
 
-void UIWGameplay::OnShowBegin() {
-    if (!_mData || !_mConfig || _mConfig.Get()->Core() == nullptr) return;
-    const CoreConfig& core = *_mConfig.Get()->Core();
-    const bool europe = _mConfig.Get()->Dev() != nullptr && _mConfig.Get()->Dev()->OpenEuropeFromStart;
-    OpenFromLevel<UIPUpgradeButtons>(core.ShowUpgradeButtonsFromLevel, europe);
+void UIWGameplay::ShowOrBindShowDelayedPanels() {
+    const CoreConfig* core = _mConfig ? _mConfig->Core() : nullptr;
+    if (core == nullptr || !_mData) {
+        LogError("The configuration or the player's data is missing; no gated panel is opened.");
+        return;
+    }
+    const int total = _mData->TotalLevelsGained.Value();
+    const bool openFromStart = _mConfig->Dev() != nullptr && _mConfig->Dev()->OpenEuropeFromStart;
+
+    OpenAtLevel(core->ShowUpgradeButtonsFromLevel, total >= core->ShowUpgradeButtonsFromLevel || openFromStart,
+                &Open<UIPUpgradeButtons>);
     // The development switch does not open the missions early.
-    OpenFromLevel<UIPMiniMissions>(core.MiniMissionsUnlockedFromLevel, false);
+    OpenAtLevel(core->MiniMissionsUnlockedFromLevel, !(total < core->MiniMissionsUnlockedFromLevel), &Open<UIPMiniMissions>);
+    engine::Handle<UIWGameplay> self(this);
+    OpenAtLevel(core->ShowDelayedUiPanelsFromLevel, total >= core->ShowDelayedUiPanelsFromLevel || openFromStart, [self] {
+        if (self) self->OpenAllDelayedPanels();
+    });
+}
+
+void UIWGameplay::OpenAtLevel(int level, bool openNow, std::function<void()> open) {
+    if (openNow) {
+        open();
+        return;
+    }
+    ButtonsBindingsDisposables().Add(_mData->TotalLevelsGained.Where([level](const int& v) { return v >= level; })
+                                         .First()
+                                         .Subscribe([open = std::move(open)](const int&) { open(); }));
+}
+
+void UIWGameplay::OpenAllDelayedPanels() {
+    Open<UIPShopButton>();
+    Open<UIPDailyRewardsButton>();
+}
+
+void UIWGameplay::ShowIfRegistered(tessmark::TypeKey type) {
+    tessmark::UIManager* manager = tessmark::Managers::Resolve<tessmark::UIManager>();
+    tessmark::UIEntity* entity = manager != nullptr ? manager->ResolveUIEntity(type) : nullptr;
+    if (entity == nullptr) {
+        LogError(fmt::format("{} is not registered; it is not shown with the gameplay window.", type.Name()));
+        return;
+    }
+    tessmark::TaskExtension::RunParallel(entity->Show(true));
 }
 
 } // namespace game

@@ -1,11 +1,15 @@
 #pragma once
 // The window that is current while a continent is played: clear, so the map shows through, and it
 // brings the top bar with it. The launch shows it with the "CrossFadeWithDelay" transition on every
-// entry into a continent. The panels gated on the levels gained (upgrade buttons, missions, shop and
-// daily-rewards buttons) open from here as they come.
+// entry into a continent. At each show it opens the panels gated on the levels gained over all
+// continents (upgrade buttons, mission cards, shop and daily-rewards buttons), or watches for the
+// level that opens them while it stays shown, and the booster timer and starter-pack button when
+// they apply at that moment.
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIWindow.h"
+
+#include <functional>
 
 namespace game {
 
@@ -23,10 +27,12 @@ protected:
     void OnShowBegin() override;
 
 private:
-    // Opens the panel now when the levels gained reach the level, else the first time they do
-    // while the window is shown.
-    template <class T>
-    void OpenFromLevel(int level, bool now);
+    void ShowOrBindShowDelayedPanels();
+    void OpenAllDelayedPanels();
+    // Opens at once when the total is at least level, else on the first total that reaches it.
+    void OpenAtLevel(int level, bool openNow, std::function<void()> open);
+    // Shows the registered entity of that class, or logs that it is not there and goes on.
+    void ShowIfRegistered(tessmark::TypeKey type);
 
     engine::Handle<MMeta> _mMeta;
     engine::Handle<MData> _mData;

@@ -5,12 +5,18 @@
 // analytics services' own layer comes, "sent" is the list SentEvents() answers (and a log line).
 // Main thread only.
 #include "framework/core/Manager.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/GameAnalytics.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace game {
+
+// The cash shop's tabs, as the analytics events and the shop name them; LastOpened only asks for
+// the tab shown last.
+enum class CashShopTabs { Crystals = 0, Money = 1, Skins = 2, LastOpened = 3 };
 
 struct AnalyticsEvent {
     std::string Name;
@@ -27,6 +33,16 @@ public:
     void TrackContinentFirstLaunch(const std::string& continentName);
     // "soft_currency" for crystals earned: category (the grant's source), item id, value.
     void TrackCrystalsReceived(const std::string& sourceCategory, const std::string& sourceId, int value);
+
+    // Advertising reports of MAds and its mediation wrapper (MAnalyticsAds.cpp): whether an ad was
+    // ready when asked, that one was asked to show, how it ended ("banner" once when it is up), the
+    // revenue of a paid impression (nothing below 0), and the game-analytics ad event.
+    void TrackAdTryShow(const std::string& type, const std::string& placement, bool readyState);
+    void TrackAdShow(const std::string& type, const std::string& placement);
+    void TrackAdWatch(const std::string& type, const std::string& placement, bool finished);
+    void TrackAdRevenue(const std::string& adUnitId, const platform::AdInfo& impression);
+    void TrackAdEvent(platform::GameAnalyticsAdAction action, platform::GameAnalyticsAdType type, const std::string& network,
+                      const std::string& placement);
 
     const std::vector<AnalyticsEvent>& SentEvents() const { return _sent; }
 

@@ -115,31 +115,48 @@ void LSCarView::Run(LightSystemGroup& group) {
 void LSCarView::BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2 hi) {
     for (std::unique_ptr<Batch>& batch : _carSetPools)
         if (batch != nullptr) batch->Pool->Clear();
+    // The curve is a scene value anyone may replace: its polynomials follow it.
+    if (!_sizeCurve.BakedFrom(CarSizeCurve)) _sizeCurve.Bake(CarSizeCurve);
     LightPool<LCCarMovement>& movements = world.GetPool<LCCarMovement>();
     LightPool<LCCarView>& views = world.GetPool<LCCarView>();
     LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
     const float m = CarScaleMultiplier;
+    // Locals, so the stores of the loop cannot make the compiler read them again.
+    const BakedCurve::Polynomials curve = _sizeCurve.Baked();
+    std::array<tessmark::DrawMeshInstancedPool*, kColorSets> pools{};
+    for (size_t i = 0; i < pools.size(); ++i) pools[i] = _carSetPools[i] != nullptr ? _carSetPools[i]->Pool.get() : nullptr;
     world.Filter(LightWorld::Mask<LCCarMovement, LCCarView>(), LightWorld::Mask<LCCarDelay>(), kFilterCapacity).ForEach([&](int car) {
         const LCCarMovement& movement = movements.Get(car);
         const engine::Vector3 p = movement.Position;
         if (!(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)) return;
         LCCarView& view = views.Get(car);
         const int key = view.ColorIndex;
-        Batch* batch = key >= 0 && key < kColorSets ? _carSetPools[static_cast<size_t>(key)].get() : nullptr;
-        if (batch == nullptr) {
-            const size_t note = key >= 0 && key < kColorSets ? static_cast<size_t>(key) : kColorSets;
-            if (!_reportedMissing[note]) {
-                _reportedMissing[note] = true;
-                LogError(fmt::format("cars of colour set {} have no car material and are not drawn", key));
-            }
+        tessmark::DrawMeshInstancedPool* pool = static_cast<unsigned>(key) < static_cast<unsigned>(kColorSets) ? pools[static_cast<size_t>(key)] : nullptr;
+        if (pool == nullptr) [[unlikely]] {
+            ReportMissingMaterial(key);
             return;
         }
         const float progress = movement.TravelTime > 0.0f ? movement.CurrentTravelTime / movement.TravelTime : 0.0f;
-        view.CurrentScale = CarSizeCurve.Evaluate(progress);
-        if (deletions.Has(car)) view.CurrentScale *= deletions.Get(car).OnDeletionScale;
-        const float s = m * view.CurrentScale;
-        batch->Pool->Add({p.x, p.y, p.z - kCarDrawNearer}, view.Rotation, {s, kCarDepthRatio * s, s});
+        float scale = curve.Evaluate(progress);
+        if (deletions.Has(car)) [[unlikely]]
+            scale *= deletions.Get(car).OnDeletionScale;
+        view.CurrentScale = scale;
+        // Translation x rotation x scale, the rotation's columns kept by the view.
+        const float sx = m * scale, sy = kCarDepthRatio * sx, sz = sx;
+        const float(&r)[3][3] = view.RotationColumns;
+        engine::Matrix4x4& out = pool->Next();
+        out.m[0][0] = r[0][0] * sx, out.m[0][1] = r[0][1] * sx, out.m[0][2] = r[0][2] * sx, out.m[0][3] = 0.0f;
+        out.m[1][0] = r[1][0] * sy, out.m[1][1] = r[1][1] * sy, out.m[1][2] = r[1][2] * sy, out.m[1][3] = 0.0f;
+        out.m[2][0] = r[2][0] * sz, out.m[2][1] = r[2][1] * sz, out.m[2][2] = r[2][2] * sz, out.m[2][3] = 0.0f;
+        out.m[3][0] = p.x, out.m[3][1] = p.y, out.m[3][2] = p.z - kCarDrawNearer, out.m[3][3] = 1.0f;
     });
+}
+
+void LSCarView::ReportMissingMaterial(int key) {
+    const size_t note = key >= 0 && key < kColorSets ? static_cast<size_t>(key) : kColorSets;
+    if (_reportedMissing[note]) return;
+    _reportedMissing[note] = true;
+    LogError(fmt::format("cars of colour set {} have no car material and are not drawn", key));
 }
 
 void LSCarView::DrawBatches() {

@@ -14,6 +14,7 @@
 #include "framework/utilities/DrawMeshInstancedPool.h"
 #include "framework/utilities/MBWithLog.h"
 #include "game/config/AnimationCurve.h"
+#include "game/config/BakedCurve.h"
 #include "game/config/SkinType.h"
 #include "game/world/LightSystem.h"
 
@@ -66,9 +67,11 @@ private:
 
     engine::Task<void> ResolveManagers();
     void ApplyCarSkin(int skinId);
+    void ReportMissingMaterial(int key);
 
     std::array<std::unique_ptr<Batch>, kColorSets> _carSetPools;
     std::array<bool, kColorSets + 1> _reportedMissing{};
+    BakedCurve _sizeCurve; // CarSizeCurve as polynomials, for the per-car loop
     MConfig* _mConfig = nullptr;
     MCamera* _mCamera = nullptr;
     MData* _mData = nullptr;

@@ -1,20 +1,18 @@
 #pragma once
-// The stand-in for the ad-mediation SDK's rewarded advertisements. Like the real one it is loaded or
-// not, and showing one takes a while on screen (real time, so it runs on while the game is paused)
-// and ends in one of three ways: the reward was earned, the player closed it early, or it failed to
-// show. Settings() lets tests and the debug panel choose each of them; ResetSettings() gives the
-// defaults (loaded, 2 s on screen, earned). Main thread only.
-#include "engine/tasks/Task.h"
-
-#include <string>
-
+// One-line switches for the rewarded ads of the ad-mediation stand-in (AdMediationSdk), for tests and
+// the debug panel that force a rewarded outcome without touching the ad settings: Loaded false makes
+// every rewarded unit answer not ready (a loaded ad stays loaded, and is ready again once Loaded is
+// back); ShowSeconds, when 0 or more, is how long a rewarded ad stays on screen (else the settings'
+// AdSeconds); Result Closed closes it before its reward, FailedToShow makes its display fail.
+// ShownCount counts the rewarded ads that reached the screen. ResetSettings, and the SDK's
+// ResetInitialisation, give the defaults. Main thread only.
 namespace platform {
 
 enum class RewardedAdOutcome { Earned, Closed, FailedToShow };
 
 struct RewardedAdOptions {
     bool Loaded = true;
-    double ShowSeconds = 2.0;
+    double ShowSeconds = -1.0;
     RewardedAdOutcome Result = RewardedAdOutcome::Earned;
 };
 
@@ -25,14 +23,10 @@ public:
 
     static Options& Settings() { return _settings; }
     static void ResetSettings() { _settings = Options{}; }
-
-    static bool IsReady() { return _settings.Loaded; }
-    // Shows one for the placement and answers how it ended, after its time on screen; one that is
-    // not loaded fails at once.
-    static engine::Task<Outcome> Show(std::string placement);
     static int ShownCount() { return _shownCount; }
 
 private:
+    friend class AdMediationSdk;
     static inline Options _settings{};
     static inline int _shownCount = 0;
 };

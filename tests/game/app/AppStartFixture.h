@@ -39,6 +39,11 @@ protected:
         platform::ConsentModule::Instance().ResetRunState();
         platform::ConsentModule::ResetSettings();
         platform::AdMediationSdk::ResetInitialisation();
+        // The shipped ad settings, without the game's consent popup: start-up tests need no hand on
+        // the screen (the consent tests switch both back on).
+        platform::ConsentModule::Config().SimulatedPlayer = true;
+        platform::AdMediationSdk::LoadSettingsOnce(ConfigAssets::ConfigFolder() / "AdMediation.json");
+        platform::AdMediationSdk::Config().ShowGdpr = false;
         platform::AppAnalytics::Reset();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;

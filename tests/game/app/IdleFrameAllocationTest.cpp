@@ -16,6 +16,8 @@ TEST_F(IdleMainScene, AFrameDrawnWithNothingHappeningAllocatesNothing) {
     engine::RenderDevice device;
     ASSERT_TRUE(engine::test::OpenHeadlessScreen(device, 540, 960)); // every frame filled by SDL
     Options.Continents = true; // the real main scene, every shipped continent built
+    // A banner refresh is something happening (a new banner and its paid impression, logged).
+    platform::AdMediationSdk::Config().BannerRefreshes = false;
     Launch();
     ASSERT_TRUE(StepUntil([] { return AppCore::APP_INITIALIZED.Value() && LoadingSceneGone(); }, 20.0));
     App.StepFor(8.0); // the launch (camera move, cross-fade, greeting) and whatever start-up left running settle

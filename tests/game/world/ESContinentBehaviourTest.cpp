@@ -25,6 +25,7 @@ TEST_F(ContinentStates, EveryContinentRegistersInactiveWithItsMapHidden) {
 TEST_F(ContinentStates, ActiveShowsTheMapAtOnceThenEmptiesTheFillAndFadesTheCover) {
     ASSERT_TRUE(Start());
     CContinent* c = ContinentById(0);
+    App.StepFor(0.3); // the Inactive look of the registration has emptied the fill
     c->ProgressFillParent.Get()->SetLocalScale({1.0f, 0.6f, 1.0f});
     Activate(0);
     EXPECT_TRUE(c->ActiveGO.Get()->IsActiveSelf());

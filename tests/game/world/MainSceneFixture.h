@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reactive/Observable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "game/map/CCity.h"
@@ -31,7 +32,7 @@ protected:
         AppStartFixture::TearDown();
     }
 
-    void OpenScreen() { _screen = engine::test::OpenHeadlessScreen(Device, 540, 960); }
+    void OpenScreen(int width = 540, int height = 960) { _screen = engine::test::OpenHeadlessScreen(Device, width, height); }
 
     static void StoreRecord(int continentId, const std::string& json) {
         engine::PlayerPrefs::SetString(MData::ContinentKey(continentId), json);
@@ -57,14 +58,20 @@ protected:
         return nullptr;
     }
 
-    // What the launch does for a continent: its record current, it Active, the others Inactive.
+    // What the launch does for a continent: its record current, it Active, the others Inactive. As
+    // the launch, it runs inside a frame (one step): the map registers at that frame's end and its
+    // saved roads come one frame later.
     CContinent* Activate(int id) {
         CContinent* chosen = ContinentById(id);
         if (chosen == nullptr) return nullptr;
-        Data->LoadContinentData(*chosen);
-        Meta->CurrentContinent.SetValue(chosen);
-        for (CContinent* c : engine::FindObjectsOfType<CContinent>(true))
-            c->State.SetValue(c == chosen ? ContinentState::Active : ContinentState::Inactive);
+        engine::Disposable once = engine::Observable<int64_t>::EveryUpdate().First().Subscribe([this, chosen](const int64_t&) {
+            Data->LoadContinentData(*chosen);
+            Meta->CurrentContinent.SetValue(chosen);
+            for (CContinent* c : engine::FindObjectsOfType<CContinent>(true))
+                c->State.SetValue(c == chosen ? ContinentState::Active : ContinentState::Inactive);
+        });
+        App.Step();
+        once.Dispose();
         return chosen;
     }
 

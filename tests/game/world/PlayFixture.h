@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
         Options.GameLaunch = true;
-        OpenScreen();
+        OpenScreen(ScreenWidth, ScreenHeight);
         InitSdlEvents();
     }
     void TearDown() override {
@@ -105,6 +105,10 @@ protected:
     }
 
     double Money() const { return Data->CCData->Money; }
+
+    // The screen's size in pixels; a derived fixture may set another before SetUp.
+    int ScreenWidth = 540;
+    int ScreenHeight = 960;
 };
 
 } // namespace game::test

@@ -72,6 +72,7 @@ TEST_F(PlayPicture, ADragRestingOnItsTargetShowsTheDashedPathAndThePriceThenTheR
 
 TEST_F(PlayPicture, TheSelectionShowsItsTitleACardAndThePageDots) {
     ASSERT_TRUE(Play());
+    Data->TotalLevelsGained.SetValue(89); // the continents button is open (its locked look takes no press)
     App.StepFor(1.0);
     auto* bar = tessmark::UIM::ResolveUIEntity<UIPInGameTopPanel>();
     ASSERT_NE(bar, nullptr);

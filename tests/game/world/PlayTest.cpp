@@ -121,6 +121,7 @@ TEST_F(Playing, PanAndPinchKeepTheViewInsideTheContinentsBounds) {
 
 TEST_F(Playing, TheSelectionPreviewsAnotherContinentLaunchesItAndComesBack) {
     ASSERT_TRUE(Play());
+    Data->TotalLevelsGained.SetValue(89); // the continents button is open (its locked look takes no press)
     auto* bar = tessmark::UIM::ResolveUIEntity<UIPInGameTopPanel>();
     ASSERT_NE(bar, nullptr);
     StepUntil([] { return false; }, 1.0); // the gameplay window's cross-fade has ended

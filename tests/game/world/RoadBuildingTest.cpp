@@ -7,7 +7,7 @@
 #include "framework/utilities/TaskExtension.h"
 #include "game/screens/UIPCostPopup.h"
 #include "game/services/MAds.h"
-#include "platform/ads/RewardedAds.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "tests/game/world/PlayFixture.h"
 // The counting allocator is installed by another file of this test program.
 #define TESSMARK_READ_ALLOCATION_COUNT_ONLY
@@ -20,8 +20,8 @@ class RoadDrag : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        platform::RewardedAds::ResetSettings();
         ASSERT_TRUE(Play());
+        platform::AdMediationSdk::Config().AdSeconds = 2.0;
         A = City(0);
         B = City(1);
         C = City(2);
@@ -153,7 +153,7 @@ TEST_F(RoadDrag, AnAdvertisementThatStartsDuringADragEndsItAndChargesNothing) {
     EXPECT_EQ(RoadCount(A), 0);
     EXPECT_EQ(RoadCount(B), 0) << "no other city's release built anything either";
     App.AdvanceRealTime(3.0);
-    App.Step();
+    App.StepFrames(4); // the SDK's closing report, and the wrapper's frame after it
     EXPECT_FALSE(ads->AdInProgress.Value());
 }
 

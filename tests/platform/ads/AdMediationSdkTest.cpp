@@ -17,7 +17,7 @@ protected:
 TEST_F(SdkStart, ReportsOnceAfterItsDelayAndASecondStartChangesNothing) {
     AdMediationSdk::InitConfig().InitDelaySeconds = 0.3;
     int reports = 0;
-    engine::Disposable subscription = AdMediationSdk::OnSdkInitializedEvent().Subscribe([&](const engine::Unit&) { ++reports; });
+    engine::Disposable subscription = AdMediationSdk::OnSdkInitializedEvent().Subscribe([&](const SdkConfiguration&) { ++reports; });
     AdMediationSdk::InitializeSdk();
     AdMediationSdk::InitializeSdk();
     App.StepFor(0.2);
@@ -34,7 +34,7 @@ TEST_F(SdkStart, ReportsOnceAfterItsDelayAndASecondStartChangesNothing) {
 
 TEST_F(SdkStart, ANegativeDelayNeverReportsAndAResetDropsAPendingStart) {
     int reports = 0;
-    engine::Disposable subscription = AdMediationSdk::OnSdkInitializedEvent().Subscribe([&](const engine::Unit&) { ++reports; });
+    engine::Disposable subscription = AdMediationSdk::OnSdkInitializedEvent().Subscribe([&](const SdkConfiguration&) { ++reports; });
     AdMediationSdk::InitConfig().InitDelaySeconds = -1.0;
     AdMediationSdk::InitializeSdk();
     App.StepFor(5.0);

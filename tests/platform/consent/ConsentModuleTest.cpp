@@ -15,6 +15,7 @@ protected:
     static void Reset() {
         ConsentModule::Instance().ResetRunState();
         ConsentModule::ResetSettings();
+        ConsentModule::Config().SimulatedPlayer = true;
     }
 
     engine::test::TestApp App;

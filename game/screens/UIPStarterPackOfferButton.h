@@ -1,0 +1,15 @@
+#pragma once
+// The button of the gameplay screen that reopens a running starter-pack offer.
+// For now only its place in the gameplay window's show: the panel itself grows where it is built.
+#include "framework/core/ObjectTemplate.h"
+#include "framework/ui/UIWindowDependentPanel.h"
+
+namespace game {
+
+class UIPStarterPackOfferButton : public tessmark::UIWindowDependentPanel {
+public:
+    static constexpr const char* TEMPLATE_NAME = "UIPStarterPackOfferButton";
+    static tessmark::ObjectTemplate MakeTemplate();
+};
+
+} // namespace game
