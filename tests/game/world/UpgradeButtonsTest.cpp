@@ -52,6 +52,8 @@ protected:
         if (!Play()) return false;
         Panel = tessmark::UIM::ResolveUIEntity<UIPUpgradeButtons>();
         if (Panel == nullptr || !StepUntil([&] { return Panel->IsOpen.Value(); }, 2.0)) return false;
+        // The mediation stand-in loads its first rewarded advertisement a moment after start-up.
+        if (!StepUntil([] { return RewardedSettled(); }, 10.0)) return false;
         // The shipped features turn the rework on; the offer cycle runs without it.
         const FeaturesConfig* features = tessmark::Managers::Resolve<MConfig>()->Features();
         if (features->EnableUpgradesForAdRework != rework) {
