@@ -109,6 +109,7 @@ void EventSystem::Process(const PointerInput& change) {
     switch (change.Change) {
     case PointerChange::Down:
         if (data.IsPressed) break;
+        if (_overlayRect.width > 0.0f && _overlayRect.height > 0.0f && _overlayRect.Contains(change.Position)) break;
         data.Button = change.Button;
         Press(pointer);
         break;

@@ -8,6 +8,7 @@
 // Runs in Update. An idle frame (no pointer change) raycasts nothing and allocates nothing.
 #include "engine/core/Component.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/math/Rect.h"
 
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
 
     static EventSystem* Current();
 
+    // A rect of screen points owned by an overlay drawn above every canvas (the developer panel):
+    // a press that begins inside it reaches no handler. Empty: nothing is held back.
+    static void SetOverlayRect(Rect rect) { _overlayRect = rect; }
+    static Rect OverlayRect() { return _overlayRect; }
+
     // Every hit under the pointer, topmost first.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& out);
     // Whether the pointer (-1: mouse) is over something a UI raycaster hit.
@@ -35,6 +41,8 @@ public:
     void Update() override;
 
 private:
+    static inline Rect _overlayRect{};
+
     struct Pointer {
         PointerEventData Data;
         bool Active = false;

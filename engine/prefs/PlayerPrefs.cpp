@@ -176,6 +176,14 @@ PrefsState& Loaded() {
 
 // The file must stay valid JSON whatever a caller stores: invalid UTF-8 is saved as U+FFFD.
 void CheckUtf8(std::string_view key, std::string_view value, const char* call) {
+    // Plain ASCII is valid UTF-8: the common case needs no check, and so a value written every few
+    // seconds (the playtime) allocates nothing.
+    const auto ascii = [](std::string_view text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    };
+    if (ascii(key) && ascii(value)) return;
     try {
         nlohmann::json pair = nlohmann::json::array({std::string(key), std::string(value)});
         (void)pair.dump();

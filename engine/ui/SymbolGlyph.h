@@ -4,6 +4,7 @@ namespace engine::SymbolGlyph {
 
 inline constexpr char32_t Close = 0xF00D;      // times
 inline constexpr char32_t Back = 0xF053;       // chevron-left
+inline constexpr char32_t Forward = 0xF054;    // chevron-right
 inline constexpr char32_t Settings = 0xF013;   // cog
 inline constexpr char32_t SoundOn = 0xF028;    // volume-up
 inline constexpr char32_t SoundOff = 0xF026;   // volume-off

@@ -19,6 +19,7 @@
 #include "game/app/OnGameLaunchOperation.h"
 #include "game/map/CContinent.h"
 #include "game/progression/LaunchContinentGameplayOperation.h"
+#include "game/progression/MCashShop.h"
 #include "game/progression/MDailyReward.h"
 #include "game/progression/OnGameplayLaunchWindowsQueryOperation.h"
 #include "game/progression/OpenContinentSelectionModeOperation.h"
@@ -49,6 +50,8 @@
 #include "game/progression/MGiftFxSpawn.h"
 #include "game/progression/MMissions.h"
 #include "game/screens/ScreenTemplates.h"
+#include "game/services/AppMetricaActivator.h"
+#include "game/services/AppsFlyerObject.h"
 #include "game/progression/SRewardOfferBubbleSpawn.h"
 #include "game/world/ESBoosterBubblePickup.h"
 #include "game/world/ESBoosterBubbleUIPSync.h"
@@ -76,6 +79,11 @@
 #include "game/world/ESContinentBehaviour.h"
 #include "game/world/MMeta.h"
 #include "game/world/MRoadBuilder.h"
+#include "game/progression/MNotifications.h"
+#include "game/progression/MNoConnectionBlock.h"
+#include "game/progression/SRateUsShow.h"
+#include "game/services/DebugOptions.h"
+#include "game/app/StandInSwitches.h"
 
 #include <utility>
 
@@ -253,13 +261,24 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     engine::GameObject::Create("MData", managers)->AddComponent<MData>();
     engine::GameObject::Create("MNetwork", managers)->AddComponent<tessmark::MNetwork>();
     SharedManagersBuilder::Build(managers);
-    engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    auto* analytics = engine::GameObject::Create("MAnalytics", managers)->AddComponent<MAnalytics>();
+    analytics->LogEnabledSetting = true;
+    engine::GameObject* appsFlyer = engine::GameObject::Create("AppsFlyer", &scene);
+    appsFlyer->SetActive(false);
+    appsFlyer->AddComponent<AppsFlyerObject>();
+    analytics->AppsFlyerGO = appsFlyer;
     engine::GameObject::Create("MMissions", managers)->AddComponent<MMissions>();
     engine::GameObject::Create("MGiftFxSpawn", managers)->AddComponent<MGiftFxSpawn>();
     auto* meta = engine::GameObject::Create("MMeta", managers)->AddComponent<MMeta>();
     engine::GameObject::Create("MRoadBuilder", managers)->AddComponent<MRoadBuilder>();
     engine::GameObject::Create("MOfflineIncome", managers)->AddComponent<MOfflineIncome>();
     engine::GameObject::Create("MDailyReward", managers)->AddComponent<MDailyReward>();
+    engine::GameObject::Create("MCashShop", managers)->AddComponent<MCashShop>();
+    // The debug delays apply only while the development panel is enabled.
+    engine::GameObject::Create("MNotifications", managers)
+        ->AddComponent<MNotifications>()
+        ->SetUp(ConfigAssets::Load<NotificationsConfig>("NotificationsConfig"), true);
+    engine::GameObject::Create("MNoConnectionBlock", managers)->AddComponent<MNoConnectionBlock>();
     engine::GameObject::Create("MOnCitiesBubbles", managers)->AddComponent<MOnCitiesBubbles>();
     BuildLightWorld(managers);
 
@@ -279,6 +298,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SMetaWindowsQueryLaunch>();
     systems->AddComponent<ESRoadBehaviour>();
     systems->AddComponent<ESCarSpawn>();
+    systems->AddComponent<SRateUsShow>();
     systems->AddComponent<SInGamePopupsClosing>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
@@ -286,6 +306,10 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     tessmark::UIManager::CreateRoot("UIManager", GameUiConfig::Load(templates));
 
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
+    // The developer options; the panel shows them only when the development configuration says so.
+    engine::GameObject* debugOptions = engine::GameObject::Create("DebugOptions", &scene);
+    debugOptions->AddComponent<DebugOptions>();
+    debugOptions->AddComponent<StandInSwitches>();
     MCamera::SceneValues cameraValues;
     cameraValues.InputCatcher = BuildInputCatcher(scene);
     cameraValues.BorderSdfMaterial = std::make_shared<engine::Material>();
@@ -308,6 +332,8 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
 }
 
 void MainSceneBuilder::RegisterScenes(const MainSceneOptions& options) {
+    // Product analytics is activated before the first scene loads.
+    AppMetricaActivator::Activate();
     engine::SceneManager::RegisterScene(AppLoader::LOADING_SCENE, [](engine::Scene& scene) { LoadingScreen::Build(scene); });
     engine::SceneManager::RegisterScene(AppLoader::MAIN_SCENE, [options](engine::Scene& scene) { Build(scene, options); });
 }

@@ -47,6 +47,7 @@ void BuildPools(engine::GameObject* managers) {
 void SharedManagersBuilder::Build(engine::GameObject* managers) {
     platform::Localization::Clear();
     ConfigAssets::LoadStringTables();
+    platform::Localization::RestoreSavedLanguage();
     BuildClock(managers);
     BuildSound(managers);
     engine::GameObject::Create("MVibrations", managers)

@@ -393,6 +393,7 @@ void MData::SaveContinentData() {
 void MData::SaveContinentData(ContinentSaveData& continentData) { WriteContinentRecord(continentData, true); }
 
 void MData::WriteContinentRecord(ContinentSaveData& continentData, bool stampTime) {
+    if (_dataReset) return;
     if (stampTime) {
         // In the continent selection the away time counts from when the gameplay was left.
         const MGameMode* gameMode = MGameMode::Resolve();
@@ -432,6 +433,7 @@ void MData::TryLoadCashShopUnlockData() {
 }
 
 void MData::SaveCashShopUnlockData() {
+    if (_dataReset) return;
     SetSerializableToPrefs(CASH_SHOP_DATA_KEY, CashShopUnlockData);
     SaveData();
 }
@@ -469,6 +471,7 @@ void MData::TryLoadDailyRewardsData() {
 }
 
 void MData::SaveDailyRewardsData() {
+    if (_dataReset) return;
     if (!DailyRewardCurrentWeekData.has_value()) return;
     SetSerializableToPrefs(DAILY_REWARDS_DATA_KEY, *DailyRewardCurrentWeekData);
     SaveData();
@@ -570,6 +573,15 @@ int MData::GenerateUserId() {
 
 // The game may be stopped at any moment after these: what was asked to be saved is written now,
 // not at the end of a frame that may not come.
+void MData::ResetAllData() {
+    _dataReset = true;
+    // The bindings write their value back on every change; ended, the deleted keys stay deleted.
+    LifetimeDisposables.Clear();
+    ResetData();
+    // Deleting asks for no save by itself: the emptied store is written now.
+    engine::PlayerPrefs::Save();
+}
+
 void MData::OnApplicationPause(bool paused) {
     if (!paused) return;
     SaveContinentData();

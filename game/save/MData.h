@@ -126,6 +126,11 @@ public:
 
     static std::string ContinentKey(int continentId);
 
+    // Deletes every stored key and keeps the store empty until the game ends: the bindings stop
+    // writing back and no continent save follows, also not the one at quit. The developer reset.
+    void ResetAllData();
+    bool IsDataReset() const { return _dataReset; }
+
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
@@ -135,6 +140,8 @@ protected:
     void OnManagerDisable() override;
 
 private:
+    bool _dataReset = false;
+
     struct ContinentSummary {
         engine::Handle<CContinent> Continent;
         int ContinentId = -1;

@@ -5,11 +5,19 @@
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPCityUpgradePopup.h"
 #include "game/screens/UIPCostPopup.h"
+#include "game/screens/UIPConnectionProblemBlock.h"
+#include "game/screens/UIPNoConnectionBlock.h"
+#include "game/screens/UIPRateUsPopup.h"
+#include "game/screens/UIPSettingsButton.h"
+#include "game/screens/UIPSettingsPopUp.h"
 #include "game/screens/UIPDailyRewards.h"
-#include "game/screens/UIPBoosterForAdOffer.h"
-#include "game/screens/UIPFlyingItems.h"
-#include "game/screens/UIPMoneyForAdOffer.h"
 #include "game/screens/UIPGdrp.h"
+#include "game/screens/UIPDailyRewardsButton.h"
+#include "game/screens/UIPCashShop.h"
+#include "game/screens/UIPCashShopSuccess.h"
+#include "game/screens/UIPFlyingItems.h"
+#include "game/screens/UIPBoosterForAdOffer.h"
+#include "game/screens/UIPMoneyForAdOffer.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPOfflineIncomePopup.h"
 #include "game/screens/UIPRoadManagePopup.h"
@@ -36,16 +44,23 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPRoadManagePopup::MakeTemplate());
     library.Add(UIPDailyRewards::MakeTemplate());
     library.Add(UIPCostPopup::MakeTemplate());
+    library.Add(UIPGdrp::MakeTemplate());
+    library.Add(UIPNoConnectionBlock::MakeTemplate());
+    library.Add(UIPConnectionProblemBlock::MakeTemplate());
+    library.Add(UIPRateUsPopup::MakeTemplate());
+    library.Add(UIPSettingsButton::MakeTemplate());
+    library.Add(UIPSettingsPopUp::MakeTemplate());
+    library.Add(UIPFlyingItems::MakeTemplate());
+    library.Add(UIPDailyRewardsButton::MakeTemplate());
+    library.Add(UIPCashShop::MakeTemplate());
+    library.Add(UIPCashShopSuccess::MakeTemplate());
     library.Add(UIPUpgradeButtons::MakeTemplate());
     library.Add(UIPMiniMissions::MakeTemplate());
-    library.Add(UIPFlyingItems::MakeTemplate());
     library.Add(UIPMoneyForAdOffer::MakeTemplate());
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
-    library.Add(UIPDailyRewardsButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
-    library.Add(UIPGdrp::MakeTemplate());
 }
 
 } // namespace game

@@ -18,6 +18,8 @@ public:
     static constexpr float BAND_HEIGHT = 150.0f;
     static tessmark::ObjectTemplate MakeTemplate();
 
+    engine::GameObject* Band() const { return _band; }
+
 protected:
     engine::Task<void> OnCreation() override;
     void OnShowBegin() override;

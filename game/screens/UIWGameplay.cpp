@@ -7,9 +7,10 @@
 #include "game/config/MConfig.h"
 #include "game/save/MData.h"
 #include "game/screens/ScreenLayout.h"
-#include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPDailyRewardsButton.h"
 #include "game/screens/UIPInGameTopPanel.h"
+#include "game/screens/UIPSettingsButton.h"
+#include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPMiniMissions.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
@@ -31,7 +32,9 @@ tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);
-        root.AddComponent<UIWGameplay>()->AddAccompanyingPanel<UIPInGameTopPanel>();
+        auto* window = root.AddComponent<UIWGameplay>();
+        window->AddAccompanyingPanel<UIPInGameTopPanel>();
+        window->AddAccompanyingPanel<UIPSettingsButton>();
     };
     return result;
 }

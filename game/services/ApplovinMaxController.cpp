@@ -12,6 +12,7 @@
 #include "game/core/Events.h"
 #include "game/screens/UIPGdrp.h"
 #include "game/services/MAds.h"
+#include "game/services/AdImpressionData.h"
 #include "game/services/MAnalytics.h"
 #include "platform/ads/AdBanner.h"
 
@@ -112,7 +113,14 @@ void ApplovinMaxController::InitFinish() {
 }
 
 void ApplovinMaxController::TrackRevenue(const platform::AdInfo& info) const {
-    if (MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>()) analytics->TrackAdRevenue(info.AdUnitId, info);
+    MAnalytics* analytics = tessmark::Managers::Resolve<MAnalytics>();
+    if (analytics == nullptr) return;
+    AdImpressionData impression;
+    impression.NetworkName = info.NetworkName;
+    impression.AdUnitIdentifier = info.AdUnitId;
+    impression.AdFormat = info.Format;
+    impression.Revenue = info.Revenue;
+    analytics->TrackAdRevenue(info.AdUnitId, impression);
 }
 
 engine::Task<void> ApplovinMaxController::LoadInterstitial(double delaySeconds) {

@@ -14,6 +14,7 @@
 #include "game/services/ApplovinMaxController.h"
 #include "game/services/MAnalytics.h"
 #include "game/world/MMeta.h"
+#include "platform/analytics/GameAnalytics.h"
 
 #include <memory>
 
@@ -26,8 +27,9 @@ float RealTime() { return static_cast<float>(engine::Time::RealtimeSinceStartup(
 
 MAnalytics* Analytics() { return tessmark::Managers::Resolve<MAnalytics>(); }
 
+// The game-analytics ad event: the action, the ad kind, the mediation network and the placement.
 void AdEvent(platform::GameAnalyticsAdAction action, platform::GameAnalyticsAdType type, const std::string& placement) {
-    if (MAnalytics* analytics = Analytics()) analytics->TrackAdEvent(action, type, MAds::MEDIATION_NETWORK, placement);
+    platform::GameAnalytics::NewAdEvent(action, type, MAds::MEDIATION_NETWORK, placement);
 }
 
 // The waits build their predicates here, outside the coroutines: a lambda with non-trivial captures

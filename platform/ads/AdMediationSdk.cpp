@@ -196,6 +196,8 @@ engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit
     const RewardedAdOptions& forced = RewardedAds::Settings();
     const bool ready = (*kind.Units)[unit] == UnitState::Loaded && !_fullScreenView && (!rewarded || forced.Loaded);
     const bool fails = !ready || _settings.DisplayFails || (rewarded && forced.Result == RewardedAdOutcome::FailedToShow);
+    // Every show of a loaded rewarded ad counts, also one whose display then fails.
+    if (rewarded && ready) ++RewardedAds::_shownCount;
     // A failed show uses up what was loaded.
     if (ready && fails) (*kind.Units)[unit] = UnitState::Idle;
     if (ready && !fails) (*kind.Units)[unit] = UnitState::Showing;
@@ -213,7 +215,6 @@ engine::Task<void> AdMediationSdk::RunShow(FullScreenKind kind, std::string unit
     AdScreens::FullScreenAd view = AdScreens::BuildFullScreenAd(kind.Name, _settings.NetworkName);
     _fullScreenView = view.Root;
     ++_shownCount;
-    if (kind.Callbacks == &_rewarded) ++RewardedAds::_shownCount;
     engine::Handle<engine::Text> countdown(view.Countdown);
     const AdInfo info = Info(unit, kind.Format);
     AdsLog::Callback(prefix + "AdDisplayedEvent", {{"unit", unit}, {"network", info.NetworkName}});

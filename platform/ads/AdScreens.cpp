@@ -102,7 +102,8 @@ engine::GameObject* AdScreens::BuildBanner(int position, float heightPixels, std
     const float row = position <= 2 ? 1.0f : position >= 6 ? 0.0f : 0.5f;
     engine::RectTransform* strip = Rect(root, "Strip", {0.0f, row}, {1.0f, row}, {}, {0.0f, heightPixels});
     strip->SetPivot({0.5f, row});
-    Fill(strip, kBannerBack, 0.0f, true);
+    // The stand-in's banner opens nothing, so it lets presses through to what lies under it.
+    Fill(strip, kBannerBack, 0.0f, false);
     auto* line = Rect(strip->GetGameObject(), "Edge", {0.0f, row == 0.0f ? 1.0f : 0.0f}, {1.0f, row == 0.0f ? 1.0f : 0.0f}, {},
                       {0.0f, 2.0f});
     Fill(line, {0.80f, 0.82f, 0.86f});

@@ -4,7 +4,7 @@
 // - a full-screen advertisement: a dark cover that takes every pointer event, a card naming the
 //   kind of ad and its network, and a countdown line the SDK updates;
 // - the banner: a strip at its position (top or bottom row; the middle rows are drawn centred),
-//   as tall as the safe-area fitter keeps free for it; it takes the taps on itself only;
+//   as tall as the safe-area fitter keeps free for it; it opens nothing and takes no press;
 // - the mediation debugger: a full-screen list of the SDK's state with a close button.
 // Every view survives scene changes until the SDK destroys it. Main thread only.
 #include <string>

@@ -4,7 +4,7 @@
 // every rewarded unit answer not ready (a loaded ad stays loaded, and is ready again once Loaded is
 // back); ShowSeconds, when 0 or more, is how long a rewarded ad stays on screen (else the settings'
 // AdSeconds); Result Closed closes it before its reward, FailedToShow makes its display fail.
-// ShownCount counts the rewarded ads that reached the screen. ResetSettings, and the SDK's
+// ShownCount counts the shows asked of a loaded rewarded ad (one whose display fails included). ResetSettings, and the SDK's
 // ResetInitialisation, give the defaults. Main thread only.
 namespace platform {
 

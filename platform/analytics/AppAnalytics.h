@@ -1,10 +1,18 @@
 #pragma once
-// Stand-in for the app-analytics SDK's start: the asynchronous check of its dependencies on the
-// device and the switch of analytics collection. The check answers on a later frame, on the main
-// thread, with the status set in Config() (Available by default), so tests and the debug panel
-// can drive the failure path. Collection starts off and is switched on by the game.
-// Main thread only. Sending events belongs to the analytics work of the monetization issue.
+// Stand-in for the app-analytics SDK: the asynchronous check of its dependencies on the device, the
+// switch of analytics collection, and events of named text and double parameters, among them the
+// SDK's predefined purchase event and parameter names. The check answers on a later frame, on the
+// main thread, with the status set in Config() (Available by default), so tests and the debug panel
+// can drive the failure path. Collection starts off and is switched on by the game; events logged
+// while it is off wait and go, in order, once it is on. Each event is written to the analytics file
+// as "buffered" or "sent". The device's region is Config().Region when set, else the country of the
+// locale (LC_ALL, LC_MESSAGES or LANG, as "en_GB.UTF-8" gives "GB"), else empty. Main thread only.
 #include "engine/tasks/Task.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -22,23 +30,47 @@ enum class DependencyStatus {
 
 struct AppAnalyticsSettings {
     DependencyStatus CheckAnswer = DependencyStatus::Available;
+    // Overrides the locale's region when not empty.
+    std::string Region;
+};
+
+struct AppAnalyticsParameter {
+    std::string Name;
+    std::variant<std::string, double> Value;
 };
 
 class AppAnalytics {
 public:
     using Settings = AppAnalyticsSettings;
+    using Parameter = AppAnalyticsParameter;
+
+    // The SDK's predefined names.
+    static constexpr const char* EVENT_PURCHASE = "purchase";
+    static constexpr const char* PARAMETER_VALUE = "value";
+    static constexpr const char* PARAMETER_CURRENCY = "currency";
 
     static Settings& Config() { return _settings; }
-    // Back to the defaults, collection off.
+    // Back to the defaults, collection off, nothing waiting.
     static void Reset();
 
     static engine::Task<DependencyStatus> CheckAndFixDependenciesAsync();
-    static void SetAnalyticsCollectionEnabled(bool enabled) { _collectionEnabled = enabled; }
+    static void SetAnalyticsCollectionEnabled(bool enabled);
     static bool IsAnalyticsCollectionEnabled() { return _collectionEnabled; }
 
+    static void LogEvent(std::string_view name, const std::vector<Parameter>& parameters);
+    static std::string Region();
+    static size_t WaitingCount() { return _waiting.size(); }
+
 private:
+    struct Event {
+        std::string Name;
+        std::string ParamsJson;
+    };
+    static void WriteLine(const Event& event, const char* state);
+
     static inline Settings _settings{};
     static inline bool _collectionEnabled = false;
+    static inline std::vector<Event> _waiting;
 };
 
 } // namespace platform

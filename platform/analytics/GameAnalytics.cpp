@@ -1,60 +1,75 @@
 #include "platform/analytics/GameAnalytics.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "platform/analytics/AnalyticsFile.h"
+#include "platform/analytics/JsonText.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 
 namespace platform {
 namespace {
 constexpr engine::LogCategory kLog{"GameAnalytics"};
-bool gReportedFailure = false;
+
+void WriteLine(std::string_view event, const std::string& params) {
+    std::string line = "{\"service\":\"game\",\"event\":";
+    JsonText::AppendString(line, event);
+    line += ",\"params\":";
+    line += params;
+    line += ",\"state\":\"sent\"}";
+    AnalyticsFile::AppendLine(line);
+}
+
+const char* ActionName(GameAnalyticsAdAction action) {
+    switch (action) {
+    case GameAnalyticsAdAction::Show: return "show";
+    case GameAnalyticsAdAction::RewardReceived: return "reward_received";
+    case GameAnalyticsAdAction::FailedShow: return "failed_show";
+    }
+    return "unknown";
+}
+
+const char* TypeName(GameAnalyticsAdType type) {
+    switch (type) {
+    case GameAnalyticsAdType::Interstitial: return "interstitial";
+    case GameAnalyticsAdType::RewardedVideo: return "rewarded_video";
+    case GameAnalyticsAdType::Banner: return "banner";
+    }
+    return "unknown";
+}
 } // namespace
 
-std::filesystem::path GameAnalytics::FilePath() { return engine::Application::DataFolder() / kFileName; }
-
-const char* GameAnalytics::Name(GameAnalyticsAdAction action) {
-    switch (action) {
-    case GameAnalyticsAdAction::Clicked: return "Clicked";
-    case GameAnalyticsAdAction::Show: return "Show";
-    case GameAnalyticsAdAction::FailedShow: return "FailedShow";
-    case GameAnalyticsAdAction::RewardReceived: return "RewardReceived";
-    }
-    return "Undefined";
+void GameAnalytics::Reset() {
+    _initialized = false;
+    _subscribed = false;
 }
 
-const char* GameAnalytics::Name(GameAnalyticsAdType type) {
-    switch (type) {
-    case GameAnalyticsAdType::Video: return "Video";
-    case GameAnalyticsAdType::RewardedVideo: return "RewardedVideo";
-    case GameAnalyticsAdType::Playable: return "Playable";
-    case GameAnalyticsAdType::Interstitial: return "Interstitial";
-    case GameAnalyticsAdType::OfferWall: return "OfferWall";
-    case GameAnalyticsAdType::Banner: return "Banner";
-    }
-    return "Undefined";
+void GameAnalytics::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    WriteLine("initialize", "{}");
 }
 
-void GameAnalytics::AddAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType type, std::string_view network,
-                               std::string_view placement) {
-    nlohmann::ordered_json line;
-    line["t"] = engine::Time::RealtimeSinceStartup();
-    line["sdk"] = "game_analytics";
-    line["event"] = "ad";
-    line["action"] = Name(action);
-    line["adType"] = Name(type);
-    line["network"] = std::string(network);
-    line["placement"] = std::string(placement);
-    std::ofstream out(FilePath(), std::ios::app);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out && !gReportedFailure) {
-        gReportedFailure = true;
-        engine::Log::Error(kLog, "cannot write " + FilePath().string());
+void GameAnalytics::SubscribeMaxImpressions() {
+    if (_subscribed) return;
+    _subscribed = true;
+    WriteLine("impression_revenue_subscription", "{}");
+}
+
+void GameAnalytics::NewAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) {
+    if (!_initialized) {
+        engine::Log::Warning(kLog, "an ad event before the initialisation is dropped");
+        return;
     }
+    std::string params = "{\"action\":";
+    JsonText::AppendString(params, ActionName(action));
+    params += ",\"ad_type\":";
+    JsonText::AppendString(params, TypeName(type));
+    params += ",\"network\":";
+    JsonText::AppendString(params, network);
+    params += ",\"placement\":";
+    JsonText::AppendString(params, placement);
+    params += '}';
+    WriteLine("ad_event", params);
 }
 
 } // namespace platform

@@ -1,26 +1,31 @@
 #pragma once
-// Stand-in for the game-analytics SDK, for now its advertising event: an action, the ad kind, the
-// mediation network's name and the placement. Each event is one JSON line appended to
-// analytics.log in the data folder, e.g.
-//     {"t":3.5,"sdk":"game_analytics","event":"ad","action":"RewardReceived","adType":"RewardedVideo","network":"max","placement":"MoneyForAd"}
-// A log that cannot be written is reported once. Main thread only.
-#include <filesystem>
+// Stand-in for the game-analytics SDK: it is initialised once, subscribed to the ad-mediation SDK's
+// impression revenue, and takes ad events (an action, an ad type, the network text and the
+// placement). Events before the initialisation are dropped with a warning, as the SDK would refuse
+// them. Each is written to the analytics file as "sent". Main thread only.
 #include <string_view>
 
 namespace platform {
 
-enum class GameAnalyticsAdAction { Clicked, Show, FailedShow, RewardReceived };
-enum class GameAnalyticsAdType { Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner };
+enum class GameAnalyticsAdAction { Show = 0, RewardReceived = 1, FailedShow = 2 };
+enum class GameAnalyticsAdType { Interstitial = 0, RewardedVideo = 1, Banner = 2 };
 
 class GameAnalytics {
 public:
-    static constexpr const char* kFileName = "analytics.log";
+    using AdAction = GameAnalyticsAdAction;
+    using AdType = GameAnalyticsAdType;
 
-    static void AddAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType type, std::string_view network,
-                           std::string_view placement);
-    static std::filesystem::path FilePath();
-    static const char* Name(GameAnalyticsAdAction action);
-    static const char* Name(GameAnalyticsAdType type);
+    static void Reset();
+    static void Initialize();
+    static void SubscribeMaxImpressions();
+    static bool IsInitialized() { return _initialized; }
+    static bool IsSubscribedToImpressions() { return _subscribed; }
+
+    static void NewAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement);
+
+private:
+    static inline bool _initialized = false;
+    static inline bool _subscribed = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/localization/Localization.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "engine/core/Log.h"
 #include "engine/prefs/JsonFieldReader.h"
 #include "engine/prefs/JsonText.h"
@@ -89,8 +91,21 @@ bool Localization::SetLanguage(const std::string& languageCode) {
     }
     if (s.Current == languageCode) return false;
     s.Current = languageCode;
+    engine::PlayerPrefs::SetString(kLanguageKey, languageCode);
+    engine::PlayerPrefs::SaveAtEndOfFrame();
     s.Changed.OnNext(s.Current);
     return true;
+}
+
+void Localization::RestoreSavedLanguage() {
+    const std::string saved = engine::PlayerPrefs::GetString(kLanguageKey, "");
+    if (saved.empty() || saved == S().Current) return;
+    if (!S().Tables.contains(saved)) {
+        engine::Log::Error(kLog, "the saved language \"" + saved + "\" (preference \"" + kLanguageKey + "\") has no string table; keeping " +
+                                     S().Current);
+        return;
+    }
+    SetLanguage(saved);
 }
 
 bool Localization::HasTerm(std::string_view term) {

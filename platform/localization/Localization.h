@@ -28,7 +28,12 @@ public:
 
     static const std::vector<std::string>& Languages();
     static const std::string& CurrentLanguage();
+    // A switch is remembered in the preference store (kLanguageKey) for the next run.
     static bool SetLanguage(const std::string& languageCode);
+    static constexpr const char* kLanguageKey = "Localization.Language";
+    // Makes the remembered language current once the tables are loaded; a remembered language
+    // without a table is logged (naming the key) and the current one stays.
+    static void RestoreSavedLanguage();
     static bool HasTerm(std::string_view term);
     static std::string Get(std::string_view term);
     static std::string LanguageFont();

@@ -15,8 +15,14 @@
 #include "game/config/DevConfig.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/AppAnalytics.h"
+#include "platform/analytics/Attribution.h"
+#include "platform/analytics/GameAnalytics.h"
+#include "platform/analytics/ProductAnalytics.h"
 #include "platform/consent/ConsentModule.h"
+#include "platform/consent/ConsentSettingsEntries.h"
+#include "platform/notifications/NotificationService.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +50,16 @@ protected:
         platform::ConsentModule::Config().SimulatedPlayer = true;
         platform::AdMediationSdk::LoadSettingsOnce(ConfigAssets::ConfigFolder() / "AdMediation.json");
         platform::AdMediationSdk::Config().ShowGdpr = false;
+        // The banner's 10 s refresh is an event of its own (a new banner, its paid impression,
+        // logged); tests that watch idle frames or time whole flows keep it off unless they test it.
+        platform::AdMediationSdk::Config().BannerRefreshes = false;
         platform::AppAnalytics::Reset();
+        platform::NotificationService::ResetRunState();
+        platform::ConsentSettingsEntries::ResetRunState();
+        platform::ProductAnalytics::Reset();
+        platform::Attribution::Reset();
+        platform::GameAnalytics::Reset();
+        platform::AnalyticsFile::Close();
         AppCore::ResetForNewRun();
         AppLoader::IsLoadingFromLoadingScene = false;
         MAds::MaxSdkInitialised.SetValue(false);

@@ -6,6 +6,7 @@
 #include "framework/modules/DateTime.h"
 #include "game/config/DevConfig.h"
 #include "game/services/MAnalytics.h"
+#include "tests/game/app/AnalyticsLines.h"
 #include "tests/game/services/AdsFixture.h"
 
 #include <functional>
@@ -319,9 +320,10 @@ TEST_F(AdsManager, BlockerIdsAreNewNegativeNumbersAndTheFlagFollowsTheLastOne) {
     const int a = Ads->GetInterstitialTemporaryDisableId();
     const int b = Ads->GetInterstitialTemporaryDisableId();
     const int c = Ads->GetInterstitialTemporaryDisableId();
-    EXPECT_EQ(a, -1);
-    EXPECT_EQ(b, -2);
-    EXPECT_EQ(c, -3);
+    // Popups and systems of the scene took theirs at creation; each new id is the next one down.
+    EXPECT_LT(a, 0);
+    EXPECT_EQ(b, a - 1);
+    EXPECT_EQ(c, a - 2);
     int changes = 0;
     engine::Disposable watch = Ads->IsInterstitialAdsTemporaryDisabled().Subscribe([&](bool) { ++changes; });
     EXPECT_FALSE(Ads->IsInterstitialAdsTemporaryDisabled().Value());
@@ -344,15 +346,16 @@ TEST_F(AdsManager, TheBannerComesUpOnceTheSdkIsReadyAndIsReportedOnce) {
     Ads->SetBannerIsActive(true);
     Ads->SetBannerIsActive(false);
     Ads->SetBannerIsActive(true);
+    App.StepFrames(2);
     size_t reports = 0;
-    for (const AnalyticsEvent& event : tessmark::Managers::Resolve<MAnalytics>()->SentEvents())
-        if (event.Name == "video_ads_watch") ++reports;
-    EXPECT_LE(reports, 1u);
-    EXPECT_TRUE(App.HasLog("ad watch: type=banner placement=\"game_start\" result=watched"));
+    for (const auto& line : AnalyticsLines("video_ads_watch"))
+        if (line.at("params").dump().find("banner") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1u) << "the banner is reported the first time it is up only";
 }
 
 TEST_F(AdsManager, AFailedBannerLoadIsAskedForAgainEveryFiveSeconds) {
     Sdk().NoFill = true;
+    Sdk().BannerRefreshes = true;
     ASSERT_TRUE(StartAds());
     App.StepFor(1.0);
     EXPECT_FALSE(Ads->BannerIsActive.Value());

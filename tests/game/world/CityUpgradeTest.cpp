@@ -187,7 +187,8 @@ TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeep
         // One advertisement per opening at a time (one whose display fails is not counted as shown).
         EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + (c.Outcome == platform::RewardedAdOutcome::FailedToShow ? 0 : 1));
         EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
-        EXPECT_GE(Money(), money) << "an advertisement takes no money (the cars still pay)";
+        // An advertisement takes no money; the ads manager pays its seconds on screen during play.
+        EXPECT_GE(Money(), money);
         EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
         // Killed right away: the watched advertisement's grade was saved with it.
         NewRun();

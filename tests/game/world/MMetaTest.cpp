@@ -1,3 +1,4 @@
+#include "tests/game/app/AnalyticsLines.h"
 #include "tests/game/world/EconomyFixture.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -167,7 +168,6 @@ TEST_F(EconomyFixture, KeysFlyToTheTopBarWhenItIsThereAndCountForMissions) {
 
 TEST_F(EconomyFixture, ACompletedContinentIsMarkedAndReportedOnce) {
     Start();
-    auto* analytics = tessmark::Managers::Resolve<MAnalytics>();
     Record().ConnectedCitiesCount = 5;
     Meta->CheckForContinentCompletion();
     EXPECT_FALSE(Record().Completed);
@@ -175,9 +175,9 @@ TEST_F(EconomyFixture, ACompletedContinentIsMarkedAndReportedOnce) {
     Meta->CheckForContinentCompletion();
     Meta->CheckForContinentCompletion();
     EXPECT_TRUE(Record().Completed);
-    ASSERT_EQ(analytics->SentEvents().size(), 1u);
-    EXPECT_EQ(analytics->SentEvents()[0].Name, "continent_completed");
-    EXPECT_EQ(analytics->SentEvents()[0].Parameters[0].first, Continent->Name);
+    const std::vector<nlohmann::ordered_json> reported = AnalyticsLines("continent_completed", "buffered", "product");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["params"].begin().key(), Continent->Name);
 }
 
 TEST_F(EconomyFixture, LevelsGainedCountOverAllContinentsWhilePlaying) {
