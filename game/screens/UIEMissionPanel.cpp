@@ -1,7 +1,9 @@
 #include "game/screens/UIEMissionPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,18 +20,24 @@
 #include "platform/localization/Localization.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
 constexpr float kOutline = 5.0f;
 constexpr float kBubble = 128.0f;
 
+// The ping-pong pulse, stepped frame by frame on scaled time in one loop for as long as it lives,
+// so a card that pulses for minutes makes nothing new per pulse.
 engine::Task<void> PulseSteps(engine::Transform* t, float duration, float scale, engine::CancellationToken token) {
+    float phase = 0.0f;
     while (true) {
-        co_await tessmark::CorCol::LerpValuePingPong(duration, [t, scale](float v) {
-            const float s = 1.0f + (scale - 1.0f) * v;
-            t->SetLocalScale({s, s, s});
-        }).Run(token);
+        co_await engine::Tasks::NextFrame(token);
+        phase += duration > 0.0f ? engine::Time::DeltaTime() / (duration / 2.0f) : 2.0f;
+        while (phase >= 2.0f) phase -= 2.0f;
+        const float v = 1.0f - std::abs(phase - 1.0f);
+        const float s = 1.0f + (scale - 1.0f) * v;
+        t->SetLocalScale({s, s, s});
     }
 }
 } // namespace

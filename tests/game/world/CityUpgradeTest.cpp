@@ -52,7 +52,9 @@ protected:
         if (!Play()) return false;
         Popup = tessmark::UIM::ResolveUIEntity<UIPCityUpgradePopup>();
         // The stored road stands one frame after the continent became active; the city waits for it.
-        return Popup != nullptr && StepUntil([&] { return City(0) != nullptr && !City(0)->ConnectedRoads.empty(); }, 2.0);
+        // The mediation stand-in loads its first rewarded advertisement a moment after start-up.
+        return Popup != nullptr && StepUntil([&] { return City(0) != nullptr && !City(0)->ConnectedRoads.empty(); }, 2.0) &&
+               StepUntil([] { return RewardedSettled(); }, 10.0);
     }
     void Tap(const CCity* city) {
         Click(ScreenOf(city));
@@ -177,14 +179,16 @@ TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeep
             ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-ad.png"));
         }
         const int shown = platform::RewardedAds::ShownCount();
+        const double money = Money();
         const engine::Vector2 adButton = ScreenOf(Popup->AdButton()->GetGameObject()->GetComponent<engine::RectTransform>());
         Click(adButton);
         Click(adButton); // while the first advertisement plays
         App.StepFor(2.5);
-        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1) << "one advertisement per opening at a time";
+        // One advertisement per opening at a time (one whose display fails is not counted as shown).
+        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + (c.Outcome == platform::RewardedAdOutcome::FailedToShow ? 0 : 1));
         EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
         // An advertisement takes no money; the ads manager pays its seconds on screen during play.
-        EXPECT_GE(Money(), 0.0);
+        EXPECT_GE(Money(), money);
         EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
         // Killed right away: the watched advertisement's grade was saved with it.
         NewRun();

@@ -13,6 +13,8 @@
 #include "game/world/MCamera.h"
 #include "tests/game/world/MainSceneFixture.h"
 #include "tests/game/world/SdlPointer.h"
+#include "game/services/MAds.h"
+#include "platform/ads/RewardedAds.h"
 
 #include <vector>
 
@@ -105,6 +107,12 @@ protected:
     }
 
     double Money() const { return Data->CCData->Money; }
+
+    // A rewarded advertisement is ready, or the stand-in is told to have none.
+    static bool RewardedSettled() {
+        const MAds* ads = tessmark::Managers::Resolve<MAds>();
+        return !platform::RewardedAds::Settings().Loaded || (ads != nullptr && ads->RewardedAvailable());
+    }
 
     // The screen's size in pixels; a derived fixture may set another before SetUp.
     int ScreenWidth = 540;

@@ -52,6 +52,8 @@ protected:
         if (!Play()) return false;
         Panel = tessmark::UIM::ResolveUIEntity<UIPUpgradeButtons>();
         if (Panel == nullptr || !StepUntil([&] { return Panel->IsOpen.Value(); }, 2.0)) return false;
+        // The mediation stand-in loads its first rewarded advertisement a moment after start-up.
+        if (!StepUntil([] { return RewardedSettled(); }, 10.0)) return false;
         // The shipped features turn the rework on; the offer cycle runs without it.
         const FeaturesConfig* features = tessmark::Managers::Resolve<MConfig>()->Features();
         if (features->EnableUpgradesForAdRework != rework) {
@@ -240,6 +242,19 @@ TEST_F(UpgradeButtons, BelowTheLevelThePanelWaitsAndTheFirstLevelGainedOpensIt) 
     Data->CCData->CurrentLevelProgress = 1e12; // a level gained
     ASSERT_TRUE(StepUntil([&] { return panel->IsOpen.Value(); }, 2.0));
     EXPECT_GE(Data->TotalLevelsGained.Value(), 1);
+}
+
+TEST_F(UpgradeButtons, AMalformedStoredUpgradeLevelIsNamedAndTheRestOfTheRecordIsKept) {
+    std::string record = Record(500.0, true, 0, 2, 1);
+    const std::string speed = R"("SpeedUpgradeLevel":0)";
+    record.replace(record.find(speed), speed.size(), R"("SpeedUpgradeLevel":"fast")");
+    ASSERT_TRUE(PlayWith(record));
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "SpeedUpgradeLevel"));
+    EXPECT_EQ(Level(UpgradeButtonType::Speed), 0);
+    EXPECT_EQ(Level(UpgradeButtonType::Income), 2);
+    EXPECT_EQ(Level(UpgradeButtonType::Exp), 1);
+    EXPECT_GE(Money(), 500.0);
+    EXPECT_EQ(Panel->Button(UpgradeButtonType::Income)->ProgressText()->GetText(), "110%");
 }
 
 TEST_F(UpgradeButtons, AMoneyChangeThatChangesNoLookAndThePopupFollowingItsCityAllocateNothing) {
