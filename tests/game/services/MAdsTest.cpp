@@ -352,6 +352,7 @@ TEST_F(AdsManager, TheBannerComesUpOnceTheSdkIsReadyAndIsReportedOnce) {
 }
 
 TEST_F(AdsManager, AFailedBannerLoadIsAskedForAgainEveryFiveSeconds) {
+    Sdk().BannerRefreshes = true; // the start-up fixture keeps it off; this test waits for one
     Sdk().NoFill = true;
     ASSERT_TRUE(StartAds());
     App.StepFor(1.0);

@@ -184,8 +184,8 @@ TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeep
         Click(adButton);
         Click(adButton); // while the first advertisement plays
         App.StepFor(2.5);
-        // One advertisement per opening at a time (one whose display fails is not counted as shown).
-        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + (c.Outcome == platform::RewardedAdOutcome::FailedToShow ? 0 : 1));
+        // One advertisement asked for per opening at a time (one whose display fails included).
+        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1);
         EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
         // An advertisement takes no money; the ads manager pays its seconds on screen during play.
         EXPECT_GE(Money(), money);

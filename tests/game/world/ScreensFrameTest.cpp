@@ -3,6 +3,7 @@
 // text, and a frame of the carousel gliding to its page allocates nothing.
 #define TESSMARK_READ_ALLOCATION_COUNT_ONLY
 #include "engine/ui/TextRasterizer.h"
+#include "game/screens/UIPMiniMissions.h"
 #include "tests/game/world/ScreensFixture.h"
 #include "tests/support/CountAllocations.h"
 
@@ -19,12 +20,13 @@ TEST_F(ScreensFrame, AnIdleFrameWithTheGameplayWindowAndItsPanelsOpenAllocatesNo
                              "RoadsUpgradeTutorialCompleted"})
         engine::PlayerPrefs::SetInt(flag, 1);
     ASSERT_TRUE(Play());
-    // The upgrade buttons and the shop and daily-rewards buttons open; the mission cards (level 3)
-    // stay shut: their claim pulse starts a new interpolation, which allocates, at every pulse.
-    Data->TotalLevelsGained.SetValue(2);
+    // Every gated panel opens: the upgrade buttons, the shop and daily-rewards buttons and the
+    // mission cards (level 3).
+    Data->TotalLevelsGained.SetValue(3);
     App.StepFor(8.0);                     // the launch, the greeting and the opened panels settle
     ASSERT_TRUE(tessmark::UIM::ResolveUIEntity<UIWGameplay>()->IsOpen.Value());
     ASSERT_TRUE(Bar()->IsOpen.Value());
+    ASSERT_TRUE(tessmark::UIM::ResolveUIEntity<UIPMiniMissions>()->IsOpen.Value());
     const long before = engine::test::AllocationCount();
     App.StepFor(1.5);
     EXPECT_EQ(engine::test::AllocationCount() - before, 0);
