@@ -20,7 +20,7 @@ tessmark::ObjectTemplate UIPBoosterForAdOffer::MakeTemplate() {
         ScreenLayout::EntityRoot(root);
         auto* panel = root.AddComponent<UIPBoosterForAdOffer>();
         // Under the money offer's place, so both fit when both bubbles are out.
-        const UIPOfferCardParts parts = UIPOfferCardLayout::Build(root, -390.0f, ScreenLayout::Emoji("⚡"), "x2");
+        const UIPOfferCardParts parts = UIPOfferCardLayout::Build(root, -650.0f, ScreenLayout::Emoji("⚡"), "x2");
         panel->_posParentRt = parts.PosParent;
         panel->_timerImage = parts.TimerImage;
         panel->_boosterIconImage = parts.Icon;

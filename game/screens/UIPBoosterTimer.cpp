@@ -49,9 +49,9 @@ tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
         root.AddComponent<engine::CanvasRenderer>();
         auto* panel = root.AddComponent<UIPBoosterTimer>();
 
-        // Under the top bar's right end, clear of the safe area's edge.
+        // In the right column under the keys and the settings cog, clear of the safe area's edge.
         const engine::Vector2 size{340.0f, 96.0f};
-        const engine::Vector2 at{-32.0f, -220.0f};
+        const engine::Vector2 at{-32.0f, -480.0f};
         Fill(Rect(&root, "Shadow", {1.0f, 1.0f}, {1.0f, 1.0f}, {at.x, at.y - ScreenPalette::kShadowOffset}, size),
              ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
         engine::RectTransform* body = Rect(&root, "Body", {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 // Under the top bar and the continents button, on the left.
 constexpr float kLeft = 32.0f;
-constexpr float kTop = -320.0f;
+constexpr float kTop = -700.0f; // under the daily-rewards button of the left column
 constexpr float kSpacing = UIEMissionPanel::HEIGHT + 20.0f;
 } // namespace
 

@@ -17,7 +17,7 @@ tessmark::ObjectTemplate UIPMoneyForAdOffer::MakeTemplate() {
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);
         auto* panel = root.AddComponent<UIPMoneyForAdOffer>();
-        const UIPOfferCardParts parts = UIPOfferCardLayout::Build(root, -220.0f, ScreenLayout::Emoji("💰"), "0");
+        const UIPOfferCardParts parts = UIPOfferCardLayout::Build(root, -480.0f, ScreenLayout::Emoji("💰"), "0");
         panel->_posParentRt = parts.PosParent;
         panel->_timerImage = parts.TimerImage;
         panel->_rewardAmountText = parts.Label;

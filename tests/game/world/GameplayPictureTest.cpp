@@ -46,12 +46,12 @@ TEST_F(GameplayPicture, LanesBetweenTheConnectedCitiesCoinsOverArrivalsAndTheBoo
     const engine::Color32 gold = PixelAtWorld(Device, *camera, coin->GetPosition() + engine::Vector3(0.0f, 0.1f, 0.0f));
     EXPECT_GT(gold.r, 150);
     EXPECT_GT(gold.r, gold.b + 60);
-    // The booster timer under the top bar's right end: its white panel and its time.
+    // The booster timer in the right column under the settings cog: its white panel and its time.
     auto* timer = tessmark::UIM::ResolveUIEntity<UIPBoosterTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->IsOpen.Value());
     EXPECT_EQ(timer->TimeLabel()->GetText().substr(0, 6), "00:02:");
-    const engine::Color32 panel = Device.ReadPixel(540 - 30, 118);
+    const engine::Color32 panel = Device.ReadPixel(540 - 30, 262);
     EXPECT_GT(panel.r, 230);
     EXPECT_GT(panel.b, 230);
     counter.Dispose();
