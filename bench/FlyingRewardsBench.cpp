@@ -9,6 +9,7 @@
 #include "game/app/AppLoader.h"
 #include "game/app/MainSceneBuilder.h"
 #include "game/screens/UIPFlyingItems.h"
+#include "game/config/ConfigAssets.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -23,6 +24,10 @@ void ResetFlyingPlatform() {
     platform::ConsentModule::Instance().ResetRunState();
     platform::ConsentModule::ResetSettings();
     platform::AdMediationSdk::ResetInitialisation();
+    // A player who answers the consent forms at once; the game's own popup stays off.
+    platform::ConsentModule::Config().SimulatedPlayer = true;
+    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
+    platform::AdMediationSdk::Config().ShowGdpr = false;
     platform::AppAnalytics::Reset();
     game::AppCore::ResetForNewRun();
     game::AppLoader::IsLoadingFromLoadingScene = false;

@@ -20,6 +20,7 @@
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIWContinentSelection.h"
 #include "game/screens/UIWGameplay.h"
+#include "game/config/ConfigAssets.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -34,6 +35,10 @@ void ResetPlatform() {
     platform::ConsentModule::Instance().ResetRunState();
     platform::ConsentModule::ResetSettings();
     platform::AdMediationSdk::ResetInitialisation();
+    // A player who answers the consent forms at once; the game's own popup stays off.
+    platform::ConsentModule::Config().SimulatedPlayer = true;
+    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
+    platform::AdMediationSdk::Config().ShowGdpr = false;
     platform::AppAnalytics::Reset();
     game::AppCore::ResetForNewRun();
     game::AppLoader::IsLoadingFromLoadingScene = false;
