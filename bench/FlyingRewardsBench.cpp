@@ -16,27 +16,15 @@
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
 
+#include "bench/LaunchPlatform.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void ResetFlyingPlatform() {
-    platform::ConsentModule::Instance().ResetRunState();
-    platform::ConsentModule::ResetSettings();
-    platform::AdMediationSdk::ResetInitialisation();
-    // A player who answers the consent forms at once; the game's own popup stays off.
-    platform::ConsentModule::Config().SimulatedPlayer = true;
-    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
-    platform::AdMediationSdk::Config().ShowGdpr = false;
-    platform::AppAnalytics::Reset();
-    game::AppCore::ResetForNewRun();
-    game::AppLoader::IsLoadingFromLoadingScene = false;
-    game::MAds::MaxSdkInitialised.SetValue(false);
-}
-
 void BM_FrameWithFlyingRewards(benchmark::State& state) {
     engine::test::TestApp app;
-    ResetFlyingPlatform();
+    bench::ResetPlatformForLaunch();
     platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
     engine::RenderDevice device;
     engine::RenderDeviceOptions options;
@@ -66,7 +54,7 @@ void BM_FrameWithFlyingRewards(benchmark::State& state) {
     state.counters["flights"] = overlay->RunningFlights();
     engine::SceneManager::Reset();
     device.Close();
-    ResetFlyingPlatform();
+    bench::ResetPlatformForLaunch();
 }
 BENCHMARK(BM_FrameWithFlyingRewards)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 

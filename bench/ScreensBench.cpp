@@ -27,30 +27,18 @@
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
 
+#include "bench/LaunchPlatform.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ResetPlatform() {
-    platform::ConsentModule::Instance().ResetRunState();
-    platform::ConsentModule::ResetSettings();
-    platform::AdMediationSdk::ResetInitialisation();
-    // A player who answers the consent forms at once; the game's own popup stays off.
-    platform::ConsentModule::Config().SimulatedPlayer = true;
-    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
-    platform::AdMediationSdk::Config().ShowGdpr = false;
-    platform::AppAnalytics::Reset();
-    game::AppCore::ResetForNewRun();
-    game::AppLoader::IsLoadingFromLoadingScene = false;
-    game::MAds::MaxSdkInitialised.SetValue(false);
-}
 
 // The launched game, playing its start continent with every level-gated panel and the continents
 // button open; frames fill no pixels unless a picture is taken, as headless runs do.
 class LaunchedGame {
 public:
     explicit LaunchedGame(benchmark::State& state) {
-        ResetPlatform();
+        bench::ResetPlatformForLaunch();
         platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
         engine::RenderDeviceOptions options;
         options.Headless = true;
@@ -77,7 +65,7 @@ public:
     ~LaunchedGame() {
         engine::SceneManager::Reset();
         _device.Close();
-        ResetPlatform();
+        bench::ResetPlatformForLaunch();
     }
 
     static game::UIPInGameTopPanel* Bar() { return tessmark::UIM::ResolveUIEntity<game::UIPInGameTopPanel>(); }

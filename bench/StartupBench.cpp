@@ -21,25 +21,13 @@
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
 
+#include "bench/LaunchPlatform.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 namespace {
-
-void ResetPlatform() {
-    platform::ConsentModule::Instance().ResetRunState();
-    platform::ConsentModule::ResetSettings();
-    platform::AdMediationSdk::ResetInitialisation();
-    // A player who answers the consent forms at once; the game's own popup stays off.
-    platform::ConsentModule::Config().SimulatedPlayer = true;
-    platform::AdMediationSdk::LoadSettingsOnce(game::ConfigAssets::ConfigFolder() / "AdMediation.json");
-    platform::AdMediationSdk::Config().ShowGdpr = false;
-    platform::AppAnalytics::Reset();
-    game::AppCore::ResetForNewRun();
-    game::AppLoader::IsLoadingFromLoadingScene = false;
-    game::MAds::MaxSdkInitialised.SetValue(false);
-}
 
 // A fresh data folder each time: the first start of a new installation, with every shipped
 // continent built into the main scene. Frames are 1/60 s of virtual time; the wall time of the
@@ -50,7 +38,7 @@ void BM_StartupToAppInitialized(benchmark::State& state) {
         state.PauseTiming();
         {
             engine::test::TestApp app;
-            ResetPlatform();
+            bench::ResetPlatformForLaunch();
             platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
             game::MainSceneBuilder::RegisterScenes();
             const uint64_t syncsBefore = engine::AtomicFile::SyncCount();
@@ -66,7 +54,7 @@ void BM_StartupToAppInitialized(benchmark::State& state) {
             if (!game::AppCore::APP_INITIALIZED.Value()) state.SkipWithError("start-up did not finish");
             state.counters["frames"] = frames;
         }
-        ResetPlatform();
+        bench::ResetPlatformForLaunch();
         state.ResumeTiming();
     }
     // File syncs (fsync of a file or of its folder) made from opening the loading scene to APP_INITIALIZED.
@@ -79,7 +67,7 @@ BENCHMARK(BM_StartupToAppInitialized)->Unit(benchmark::kMillisecond)->Iterations
 // and submits the frame, as a headless run now does for the frames it writes no picture of.
 void BM_IdleMainSceneFrameHeadless(benchmark::State& state) {
     engine::test::TestApp app;
-    ResetPlatform();
+    bench::ResetPlatformForLaunch();
     platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
     engine::RenderDevice device;
     engine::RenderDeviceOptions options;
@@ -99,7 +87,7 @@ void BM_IdleMainSceneFrameHeadless(benchmark::State& state) {
     state.counters["draw_calls"] = device.LastFrameStats().DrawCalls;
     engine::SceneManager::Reset();
     device.Close();
-    ResetPlatform();
+    bench::ResetPlatformForLaunch();
 }
 BENCHMARK(BM_IdleMainSceneFrameHeadless)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
