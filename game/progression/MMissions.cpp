@@ -137,10 +137,15 @@ void MMissions::InitMissions() {
     ResetMissions();
     for (size_t c = 0; c < panel->MiniMissionsPanels.size(); ++c)
         panel->MiniMissionsPanels[c]->GetGameObject()->SetActive(static_cast<int>(c) < _miniMissionsCount);
-    for (int i = 0; i < SlotCount(); ++i) LoadMission(i);
+    // Every stored slot that can be read comes back first, so a slot drawn anew never takes the
+    // mission of a later slot and throws that slot's progress away.
+    std::vector<int> redraw;
+    for (int i = 0; i < SlotCount(); ++i)
+        if (!LoadMission(i)) redraw.push_back(i);
+    for (int i : redraw) StartNewMission(i);
 }
 
-void MMissions::LoadMission(int i) {
+bool MMissions::LoadMission(int i) {
     const std::optional<int> index = MissionPrefs::ReadInt(IndexKey(i));
     const bool hasData = engine::PlayerPrefs::HasKey(DataKey(i));
     const int count = static_cast<int>(_missions.size());
@@ -151,8 +156,7 @@ void MMissions::LoadMission(int i) {
     if (!usable || !hasData || taken) {
         if (index.has_value() && !usable)
             LogError(fmt::format("{} = {} is outside the {} missions; the slot draws a new one", IndexKey(i), *index, count));
-        StartNewMission(i);
-        return;
+        return false;
     }
     const ConfiguredMission& mission = _missions[static_cast<size_t>(*index)];
     int reward = MissionPrefs::ReadInt(RewardKey(i)).value_or(0);
@@ -168,6 +172,7 @@ void MMissions::LoadMission(int i) {
     _currentMissionsRewards[slot] = mission.PossibleRewards[static_cast<size_t>(reward)];
     _currentMissionsHandlers[slot] = mission.Mission->CreateHandler(DataKey(i));
     BindMissionHandler(i);
+    return true;
 }
 
 void MMissions::StartNewMission(int i) {

@@ -72,7 +72,9 @@ private:
     void LoadConfiguredMissions();
     void ResetMissions();
     void InitMissions();
-    void LoadMission(int i);
+    // False when the stored slot cannot be used as it is (nothing stored, unreadable, or its
+    // mission held by an earlier slot); the caller draws it anew.
+    bool LoadMission(int i);
     void StartNewMission(int i);
     // -1 when every mission is held by another slot.
     int GetRandomMissionData(int i);

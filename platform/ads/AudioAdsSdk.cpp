@@ -98,7 +98,7 @@ engine::GameObject* BuildIcon(int anchor, int offsetX, int offsetY, int size, co
 
 void AudioAdsSdk::Reset() {
     ++_generation;
-    if (_icon != nullptr) engine::Object::Destroy(_icon);
+    if (engine::GameObject* icon = _icon.Get()) engine::Object::Destroy(icon);
     _icon = nullptr;
     _settings = Options{};
     _onInitFinished = nullptr;
@@ -219,7 +219,7 @@ void AudioAdsSdk::ShowAd(const std::string& placement) {
 }
 
 void AudioAdsSdk::Close(CloseReason reason) {
-    if (_icon != nullptr) engine::Object::Destroy(_icon);
+    if (engine::GameObject* icon = _icon.Get()) engine::Object::Destroy(icon);
     _icon = nullptr;
     AdsLog::Callback("AudioOnClose", {{"reason", ReasonName(reason)}});
     if (_onClose) _onClose(reason);
@@ -229,7 +229,7 @@ void AudioAdsSdk::RemoveAd(const std::string& placement) {
     AdsLog::Call("AudioRemoveAd", {{"placement", placement}});
     if (placement != _placement) return;
     ++_generation; // pending steps of this unit end
-    if (_icon != nullptr) engine::Object::Destroy(_icon);
+    if (engine::GameObject* icon = _icon.Get()) engine::Object::Destroy(icon);
     _icon = nullptr;
     _hasAd = false;
 }

@@ -9,6 +9,8 @@
 // with a reason, or fails to show on the next frame. Handlers run on the main thread, straight from
 // the SDK's own steps, without waiting for another frame. Settings() switches every outcome. Each
 // call and callback is a JSON line in ads.log; the app key is never written anywhere.
+#include "engine/core/Handle.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,9 +63,9 @@ public:
     static void OnApplicationPause(bool paused);
 
     static bool HasIconAd() { return _hasAd; }
-    static bool IsPlaying() { return _icon != nullptr; }
+    static bool IsPlaying() { return static_cast<bool>(_icon); }
     // The icon on screen while an ad plays, else none.
-    static engine::GameObject* IconView() { return _icon; }
+    static engine::GameObject* IconView() { return _icon.Get(); }
     static const char* ReasonName(CloseReason reason);
 
 private:
@@ -87,7 +89,8 @@ private:
     static inline bool _lastAvailable = false;
     static inline bool _paused = false;
     static inline int _generation = 0; // a Reset ends every pending step
-    static inline engine::GameObject* _icon = nullptr;
+    // A handle: the icon lives in the scene, which may be unloaded (and the icon with it) first.
+    static inline engine::Handle<engine::GameObject> _icon;
 };
 
 } // namespace platform
