@@ -7,16 +7,25 @@
 // SoftwareRasterizer is the same frame filled by SDL's software renderer; the difference is what
 // the rasterizer adds. Counters: label renders per frame (only changed labels render: unchanged
 // ones cost no glyph work) and the pipeline's own timing of the world and the canvas pass.
+// Countdown: a shop timer ("23:59:59" in Roboto Bold at 56 px, a 1080x1920 canvas) whose text
+// changes every frame, drawn by its canvas; and one such line drawn into kept pixels by its
+// FontFace next to the same line drawn by SDL_ttf into a new surface, which is how labels were
+// drawn before FontFace.
 #include "bench/PhoneFrameScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FontCache.h"
+#include "engine/ui/FontFace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRasterizer.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -162,5 +171,74 @@ void BM_PhoneFrameSoftwareRasterizer(benchmark::State& state) {
     state.counters["canvas_pass_ms"] = frame > 0 ? passSeconds / frame * 1000.0 : 0.0;
 }
 BENCHMARK(BM_PhoneFrameSoftwareRasterizer)->Unit(benchmark::kMillisecond);
+
+// The countdown's text for a frame: a second less each time.
+const char* CountdownText(int frame, char (&buffer)[16]) {
+    int left = 86399 - frame % 86400;
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+    return buffer;
+}
+
+void BM_CountdownLabelRerender(benchmark::State& state) {
+    bench::PhoneDevice phone;
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    GameObject* labelObject = GameObject::Create("Timer", root);
+    auto* rect = labelObject->AddComponent<RectTransform>();
+    rect->SetSizeDelta({400, 80});
+    auto* label = labelObject->AddComponent<Text>();
+    label->SetFont(FontCache::kRobotoBold);
+    label->SetFontSize(56);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    char buffer[16];
+    label->SetText(CountdownText(0, buffer));
+    RenderPipeline::DrawFrame(phone.Device);
+    LabelRenders renders;
+    int frame = 1;
+    for (auto _ : state) {
+        label->SetText(CountdownText(frame++, buffer));
+        canvas->Render(phone.Device);
+    }
+    renders.Report(state, frame - 1);
+    Object::DestroyImmediate(root);
+    FontCache::Clear();
+}
+BENCHMARK(BM_CountdownLabelRerender)->Unit(benchmark::kMicrosecond);
+
+void BM_CountdownLineFontFace(benchmark::State& state) {
+    TTF_Font* font = FontCache::Get(FontCache::kRobotoBold, 56);
+    FontFace* face = FontCache::FaceOf(font);
+    std::vector<Color32> pixels(400 * 80);
+    char buffer[16];
+    int frame = 0;
+    for (auto _ : state) {
+        std::fill(pixels.begin(), pixels.end(), Color32{255, 255, 255, 0});
+        benchmark::DoNotOptimize(face->Draw(CountdownText(frame++, buffer), 0, 0, pixels.data(), 400, 80));
+    }
+    FontCache::Clear();
+}
+BENCHMARK(BM_CountdownLineFontFace)->Unit(benchmark::kMicrosecond);
+
+void BM_CountdownLineSdlTtf(benchmark::State& state) {
+    TTF_Font* font = FontCache::Get(FontCache::kRobotoBold, 56);
+    char buffer[16];
+    int frame = 0;
+    for (auto _ : state) {
+        // A surface per line, converted to RGBA and copied into a new picture, as labels did.
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, CountdownText(frame++, buffer), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        std::vector<Color32> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) pixels[static_cast<size_t>(y * rgba->w + x)].a = source[y * rgba->pitch + x * 4 + 3];
+        SDL_FreeSurface(rgba);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    FontCache::Clear();
+}
+BENCHMARK(BM_CountdownLineSdlTtf)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -59,6 +59,18 @@ void Texture::SetPixels(int width, int height, std::vector<Color32> pixels) {
     ++_version;
 }
 
+void Texture::SwapPixels(int width, int height, std::vector<Color32>& pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Log::Error(kLog, fmt::format("'{}' cannot take {} pixels as {}x{}; kept the old image", _name,
+                               pixels.size(), width, height));
+        return;
+    }
+    _width = width;
+    _height = height;
+    _pixels.swap(pixels);
+    ++_version;
+}
+
 SDL_Texture* Texture::Native(SDL_Renderer* renderer, uint64_t deviceId) const {
     if (renderer == nullptr) return nullptr;
     if (_native != nullptr && _nativeDevice == deviceId && _nativeVersion == _version && _nativeFilter == Filter)

@@ -38,6 +38,9 @@ public:
     Color32 GetPixel(int x, int y) const;
     // Replaces the image (a label whose text changed); sizes may change.
     void SetPixels(int width, int height, std::vector<Color32> pixels);
+    // The same, swapping buffers: pixels gets the old image's buffer back, so a caller that keeps it
+    // and fills it again next time allocates nothing once both buffers are big enough.
+    void SwapPixels(int width, int height, std::vector<Color32>& pixels);
     uint64_t Version() const { return _version; }
 
     TextureFilter Filter = TextureFilter::Linear;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -75,14 +76,26 @@ Color ApplyEffect(Color color, ImageEffect effect, float amount, Color effectCol
             Mathf::Lerp(color.b, target.b, amount), color.a};
 }
 
+// Rounded shapes by corner radius in pixels, shared by every image and kept: a pulsing button's
+// corners pass through the same few radii again and again, and would otherwise make a new sprite
+// (and texture) each time they cross a whole pixel.
+std::shared_ptr<Sprite> SharedRoundedSprite(int radius) {
+    static std::unordered_map<int, std::shared_ptr<Sprite>> sprites;
+    std::shared_ptr<Sprite>& sprite = sprites[radius];
+    if (!sprite) {
+        // Corners of radius pixels and a two-pixel middle that stretches.
+        int side = radius * 2 + 2;
+        sprite = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
+    }
+    return sprite;
+}
+
 } // namespace
 
 const Sprite* Image::RoundedSprite(float radiusPixels) {
     int radius = std::max(1, static_cast<int>(std::lround(radiusPixels)));
     if (radius != _roundedRadius || !_rounded) {
-        // Corners of radius pixels and a two-pixel middle that stretches.
-        int side = radius * 2 + 2;
-        _rounded = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
+        _rounded = SharedRoundedSprite(radius);
         _roundedRadius = radius;
     }
     return _rounded.get();

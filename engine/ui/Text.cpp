@@ -145,14 +145,13 @@ void Text::RenderIfChanged(float renderScale, float widthPixels, float heightPix
     }
     TextLayoutSettings settings{pixelSize, _wrap, key.WidthPixels, _lineSpacing, HorizontalFraction(_alignment)};
     int width = 0, height = 0;
-    std::vector<Color32> pixels;
-    if (!TextRasterizer::Render(font, DrawnText(), settings, width, height, pixels,
+    if (!TextRasterizer::Render(font, DrawnText(), settings, width, height, _pixels,
                                 _richText ? std::span<const TextColorRun>(_runs) : std::span<const TextColorRun>())) return;
     ++_renderCount;
     if (_texture)
-        _texture->SetPixels(width, height, std::move(pixels));
+        _texture->SwapPixels(width, height, _pixels);
     else
-        _texture = Texture::Create("text:" + GetGameObject()->GetName(), width, height, std::move(pixels));
+        _texture = Texture::Create("text:" + GetGameObject()->GetName(), width, height, _pixels);
 }
 
 void Text::Populate(const GraphicDrawContext& context) {

@@ -1,5 +1,5 @@
 #pragma once
-// A text label. The text is rendered by SDL_ttf into a texture the label keeps, at the canvas's
+// A text label. The text is rendered (see TextRasterizer) into a texture the label keeps, at the canvas's
 // pixel size, and rendered again only when the text, font, size, wrapping, line spacing, alignment,
 // auto-size bounds, or (when it wraps or auto-sizes) its pixel size changes. Colour and alpha are
 // applied by tinting that texture, so a colour change or fade never re-renders. On a world-space
@@ -102,6 +102,9 @@ private:
     uint64_t _renderCount = 0;
     std::shared_ptr<Texture> _texture;
     std::shared_ptr<Texture> _placeholder;
+    // The buffer the next render fills; it trades places with the texture's, so a label whose text
+    // changes every second renders without allocating once both are big enough.
+    std::vector<Color32> _pixels;
 
     // The preferred size, kept for the settings it was measured with.
     bool _preferredValid = false;

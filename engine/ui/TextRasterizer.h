@@ -1,7 +1,9 @@
 #pragma once
 // Lays text out in lines (explicit newlines, optional word wrapping at a width, line spacing,
-// per-line horizontal alignment) and renders it with SDL_ttf into white pixels whose alpha is the
-// glyph coverage, so a label tints it by vertex colour; or, given colour runs, into their colours. Measuring never renders. RenderCount counts
+// per-line horizontal alignment) and renders it, through the font's FontFace (SDL_ttf's layout and
+// glyphs, without its allocations), into white pixels whose alpha is the glyph coverage, so a label
+// tints it by vertex colour; or, given colour runs, into their colours. Once a font has drawn the
+// glyphs of a text, measuring and rendering it again allocate nothing but a bigger pixel buffer. Measuring never renders. RenderCount counts
 // renders, so tests and benchmarks can show that unchanged labels cost nothing.
 // A text longer than kMaxTextBytes is laid out and rendered cut to that length (Render logs it), and
 // a rendered picture is at most kMaxTextPixels each way: a megabyte of text from a broken file
@@ -19,6 +21,8 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class FontFace;
 
 struct TextLayoutSettings {
     int PixelSize = 32;
@@ -50,13 +54,15 @@ private:
         size_t End;
         int Width;
     };
-    static void Layout(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, std::vector<Line>& lines);
+    static void Layout(FontFace& font, std::string_view text, const TextLayoutSettings& settings, std::vector<Line>& lines);
     static int LineAdvance(TTF_Font* font, const TextLayoutSettings& settings);
     // Colours the rows [top, bottom) of one line by the runs it holds.
-    static void ColorLine(TTF_Font* font, std::string_view text, const Line& line, int offsetX, int top, int bottom,
+    static void ColorLine(FontFace& font, std::string_view text, const Line& line, int offsetX, int top, int bottom,
                           int width, std::span<const TextColorRun> runs, std::vector<Color32>& pixels);
 
     static inline uint64_t _renderCount = 0;
+    // The lines of the text being measured or rendered, kept so that laying out allocates nothing.
+    static inline std::vector<Line> _lines;
 };
 
 } // namespace engine
