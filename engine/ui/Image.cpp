@@ -76,26 +76,21 @@ Color ApplyEffect(Color color, ImageEffect effect, float amount, Color effectCol
             Mathf::Lerp(color.b, target.b, amount), color.a};
 }
 
-// Rounded shapes by corner radius in pixels, shared by every image and kept: a pulsing button's
-// corners pass through the same few radii again and again, and would otherwise make a new sprite
-// (and texture) each time they cross a whole pixel.
-std::shared_ptr<Sprite> SharedRoundedSprite(int radius) {
-    static std::unordered_map<int, std::shared_ptr<Sprite>> sprites;
-    std::shared_ptr<Sprite>& sprite = sprites[radius];
-    if (!sprite) {
-        // Corners of radius pixels and a two-pixel middle that stretches.
-        int side = radius * 2 + 2;
-        sprite = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
-    }
-    return sprite;
-}
-
 } // namespace
 
 const Sprite* Image::RoundedSprite(float radiusPixels) {
     int radius = std::max(1, static_cast<int>(std::lround(radiusPixels)));
     if (radius != _roundedRadius || !_rounded) {
-        _rounded = SharedRoundedSprite(radius);
+        // One sprite per radius for every image: a button that pulses runs through the same few
+        // radii again and again, and making its sprite anew at each would allocate every frame.
+        static std::unordered_map<int, std::shared_ptr<Sprite>> byRadius;
+        std::shared_ptr<Sprite>& shared = byRadius[radius];
+        if (!shared) {
+            // Corners of radius pixels and a two-pixel middle that stretches.
+            int side = radius * 2 + 2;
+            shared = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
+        }
+        _rounded = shared;
         _roundedRadius = radius;
     }
     return _rounded.get();

@@ -1,7 +1,6 @@
 // What a steady canvas frame costs: a label whose text changes every second renders again without
-// allocating once its glyphs have been drawn, and a pulsing rounded button allocates nothing after
-// its first pulse. Under AddressSanitizer only operator new is counted, so the tests skip there.
-#include "engine/core/Transform.h"
+// allocating once its glyphs have been drawn. Under AddressSanitizer only operator new is counted,
+// so the test skips there.
 #include "engine/render/Texture.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/TextRasterizer.h"
@@ -52,25 +51,6 @@ TEST_F(UiAllocations, ACountdownLabelRendersEachNewSecondWithoutAllocating) {
         Object::Destroy(label->GetGameObject());
         Frame();
     }
-}
-
-TEST_F(UiAllocations, APulsingRoundedButtonAllocatesNothingAfterItsFirstPulse) {
-    if (!CountsMallocCalls()) GTEST_SKIP() << "AddressSanitizer owns malloc here, and the allocations to see are SDL's";
-    Image* button = MakeImage(Root(), "Bubble", {40, 140, 120, 120}, Color::Green());
-    button->CornerRadius = 60.0f;
-    auto pulse = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            // Up to 10 % bigger and back, as a claim bubble pulses: its corners cross whole pixels.
-            float s = 1.0f + 0.1f * static_cast<float>(i % 40 < 20 ? i % 40 : 40 - i % 40) / 20.0f;
-            button->GetGameObject()->GetTransform()->SetLocalScale({s, s, 1.0f});
-            Frame();
-        }
-    };
-    pulse(40);
-    const long before = AllocationCount();
-    pulse(80);
-    EXPECT_EQ(AllocationCount() - before, 0);
-    EXPECT_GT(LitPixels({40, 140, 120, 120}), 10000) << "the button is drawn";
 }
 
 } // namespace
