@@ -1,6 +1,8 @@
 // What a steady canvas frame costs: a label whose text changes every second renders again without
 // allocating once its glyphs have been drawn. Under AddressSanitizer only operator new is counted,
 // so the test skips there.
+// (RoundedImageAllocationTest.cpp holds this program's allocation counter.)
+#define TESSMARK_READ_ALLOCATION_COUNT_ONLY
 #include "engine/render/Texture.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/TextRasterizer.h"
