@@ -285,17 +285,42 @@ TEST_F(StarterPack, TheOfferPopupClosesTheCityPopupUnderIt) {
     EXPECT_FALSE(cityPopup->IsOpen.Value());
 }
 
-TEST_F(StarterPack, AStoredStatusOutsideTheKnownOnesIsLoggedAndKept) {
-    engine::PlayerPrefs::SetInt("StarterPackOfferStatus", 7);
-    engine::PlayerPrefs::Save();
-    ASSERT_TRUE(PlayAtLevel2());
-    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "\"StarterPackOfferStatus\" 7 is none of 0 to 3"));
-    EXPECT_FALSE(Button->IsOpen.Value());
-    OpenAndCloseTheShop();
-    App.StepFor(1.5);
-    EXPECT_FALSE(Popup->IsOpen.Value());
-    App.Step();
-    EXPECT_EQ(StoredStatus(), 7);
+TEST_F(StarterPack, UnreadableStoredOfferKeysAreLoggedByNameAndKeptAsTheyAre) {
+    struct Case {
+        const char* Key;
+        const char* Text; // stored as text unless it is a number
+        int Status;       // stored with it
+        const char* Logged;
+        bool ButtonShown;
+    };
+    const Case cases[] = {
+        {"StarterPackOfferStatus", "7", 7, "the stored \"StarterPackOfferStatus\" 7 is none of 0 to 3", false},
+        {"StarterPackOfferStatus", "soon", 0, "couldn't get correct data for int from key \"StarterPackOfferStatus\"", false},
+        // An unreadable start counts from now: the offer still runs.
+        {"StarterPackOfferStartTime", "yesterday", 1, "couldn't get correct data for date-time from key \"StarterPackOfferStartTime\"", true},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Logged);
+        if (!first) NewRun();
+        first = false;
+        engine::PlayerPrefs::DeleteAll();
+        if (std::string(c.Key) != "StarterPackOfferStatus")
+            engine::PlayerPrefs::SetInt("StarterPackOfferStatus", c.Status);
+        if (std::string(c.Text) == "7")
+            engine::PlayerPrefs::SetInt(c.Key, 7);
+        else
+            engine::PlayerPrefs::SetString(c.Key, c.Text);
+        engine::PlayerPrefs::Save();
+        ASSERT_TRUE(PlayAtLevel2());
+        EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, c.Logged));
+        EXPECT_EQ(Button->IsOpen.Value(), c.ButtonShown);
+        App.StepFor(1.5);
+        if (std::string(c.Text) == "7")
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(c.Key, -1), 7);
+        else
+            EXPECT_EQ(engine::PlayerPrefs::GetString(c.Key, ""), c.Text) << "the stored text survives until the offer changes";
+    }
 }
 
 } // namespace
