@@ -227,6 +227,26 @@ TEST_F(InstancedDrawing, TheMovementListsTheCarsItMovesAndTheViewDrawsThemAsThei
     EXPECT_TRUE(list.UpToDate(World())) << "the view listed them itself";
 }
 
+class PlayedCars : public CarWorldFixture {};
+
+TEST_F(PlayedCars, EveryFrameDrawsEachDrivingCarInViewOnceFromTheMovementsList) {
+    ASSERT_TRUE(Play());
+    auto* view = engine::FindObjectOfType<LSCarView>();
+    auto* camera = tessmark::Managers::Resolve<MCamera>();
+    ASSERT_TRUE(view != nullptr && camera != nullptr);
+    const uint64_t driving = LightWorld::Mask<LCCarMovement, LCCarView>(), stopped = LightWorld::Mask<LCCarDelay>();
+    ASSERT_TRUE(StepUntil([&] { return Entities(driving, stopped).size() >= 2; }, 10.0));
+    for (int frame = 0; frame < 30; ++frame) {
+        App.StepFrames(1);
+        int inView = 0;
+        for (int car : Entities(driving, stopped)) inView += view->CheckIfInCamBounds(World().Get<LCCarMovement>(car).Position) ? 1 : 0;
+        int drawn = 0;
+        for (int color = 0; color < 5; ++color)
+            if (const tessmark::DrawMeshInstancedPool* batch = view->BatchOf(color)) drawn += batch->DrawCount();
+        EXPECT_EQ(drawn, inView) << "frame " << frame;
+    }
+}
+
 TEST(CarViewRotation, ItsCosineAndSineRebuildTheRotationsMatrixExactly) {
     for (const engine::Vector3 d : {engine::Vector3{1, 0, 0}, engine::Vector3{0, 1, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{0, -1, 0},
                                     engine::Vector3{0.6f, 0.8f, 0}, engine::Vector3{-0.28f, -0.96f, 0}, engine::Vector3{0.6f, -0.8f, 0},
