@@ -98,8 +98,6 @@ struct MapScene {
 
 void BM_CarBatches(benchmark::State& state) {
     MapScene scene;
-    // As in play: the movement has listed the cars to draw as it moved them.
-    scene.Movement.MoveCars(scene.Light, kFrame);
     for (auto _ : state) {
         scene.Cars->BatchCars(scene.Light, scene.Lo, scene.Hi);
         benchmark::ClobberMemory();

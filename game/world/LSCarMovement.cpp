@@ -6,7 +6,6 @@
 #include "game/core/MGameplayTime.h"
 #include "game/progression/MMissions.h"
 #include "game/services/MAds.h"
-#include "game/world/CarDrawList.h"
 #include "game/world/LCCarDelay.h"
 #include "game/world/LCCarDeletion.h"
 #include "game/world/LCCarMovement.h"
@@ -70,30 +69,14 @@ void LSCarMovement::Run(LightSystemGroup& group) {
 void LSCarMovement::MoveCars(LightWorld& world, float dt) {
     LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
     LightPool<LCCarMovement>& moves = world.GetPool<LCCarMovement>();
-    LightPool<LCCarView>& views = world.GetPool<LCCarView>();
-    // The cars that are to be drawn, written while their records are at hand.
-    CarDrawList& draws = world.Shared<CarDrawList>();
-    LightFilter& moving = world.Filter(LightWorld::Mask<LCCarMovement>(), LightWorld::Mask<LCCarDelay>(), 512);
-    draws.Start(moving.Count());
-    moving.ForEach([&](int car) {
+    world.Filter(LightWorld::Mask<LCCarMovement>(), LightWorld::Mask<LCCarDelay>(), 512).ForEach([&](int car) {
+        if (deletions.Has(car)) return;
         LCCarMovement& m = moves.Get(car);
-        if (deletions.Has(car)) [[unlikely]] {
-            // It stands while its road goes, shrinking with it.
-            if (views.Has(car)) draws.Add(m, views.Get(car), deletions.Get(car).OnDeletionScale);
-            return;
-        }
         m.CurrentTravelTime += dt;
         const float t = m.CurrentTravelTime / m.TravelTime;
         m.Position = m.StartPos + (m.FinishPos - m.StartPos) * std::clamp(t, 0.0f, 1.0f);
-        // An arrival stops the car or ends it: either way it is not drawn this frame. A leg time
-        // that is not a number never arrives.
-        if (t >= 1.0f) [[unlikely]] {
-            Arrive(world, car, m);
-            return;
-        }
-        if (views.Has(car)) draws.Add(m, t, views.Get(car), 1.0f);
+        if (t >= 1.0f) Arrive(world, car, m); // a leg time that is not a number never arrives
     });
-    draws.Written(world);
 }
 
 void LSCarMovement::Arrive(LightWorld& world, int car, LCCarMovement& m) {

@@ -3,8 +3,7 @@
 // car is paid, turns onto the way home (its leg time unchanged) and stops; at home it is paid, its
 // city gets the car back and the car ends. Nothing moves or is paid while an advertisement is in
 // progress. A car whose road is being removed stays where it is. Until its four managers are
-// resolved it does nothing; when one of them never comes it stays idle and says so once. As it moves
-// them it lists the cars to draw (the world's CarDrawList) for the car view.
+// resolved it does nothing; when one of them never comes it stays idle and says so once.
 #include "engine/math/Vector.h"
 #include "engine/tasks/Task.h"
 #include "game/world/LightSystem.h"

@@ -8,7 +8,6 @@
 #include "game/config/SkinsConfig.h"
 #include "game/map/CContinent.h"
 #include "game/save/MData.h"
-#include "game/world/CarDrawList.h"
 #include "game/world/LCCarDelay.h"
 #include "game/world/LCCarDeletion.h"
 #include "game/world/LCCarMovement.h"
@@ -118,46 +117,38 @@ void LSCarView::BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2
         if (batch != nullptr) batch->Pool->Clear();
     // The curve is a scene value anyone may replace: its polynomials follow it.
     if (!_sizeCurve.BakedFrom(CarSizeCurve)) _sizeCurve.Bake(CarSizeCurve);
-    CarDrawList& cars = world.Shared<CarDrawList>();
-    if (!cars.UpToDate(world)) ListCars(world, cars);
+    LightPool<LCCarMovement>& movements = world.GetPool<LCCarMovement>();
+    LightPool<LCCarView>& views = world.GetPool<LCCarView>();
+    LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
     const float m = CarScaleMultiplier;
     // Locals, so the stores of the loop cannot make the compiler read them again.
     const BakedCurve::Polynomials curve = _sizeCurve.Baked();
     std::array<tessmark::DrawMeshInstancedPool*, kColorSets> pools{};
     for (size_t i = 0; i < pools.size(); ++i) pools[i] = _carSetPools[i] != nullptr ? _carSetPools[i]->Pool.get() : nullptr;
-    const size_t count = static_cast<size_t>(cars.Count());
-    const CarDrawList::Car* list = cars.Cars();
-    for (size_t i = 0; i < count; ++i) {
-        const CarDrawList::Car& car = list[i];
-        if (!(car.X >= lo.x && car.X <= hi.x && car.Y >= lo.y && car.Y <= hi.y)) continue;
-        const int key = car.Color;
+    world.Filter(LightWorld::Mask<LCCarMovement, LCCarView>(), LightWorld::Mask<LCCarDelay>(), kFilterCapacity).ForEach([&](int car) {
+        const LCCarMovement& movement = movements.Get(car);
+        const engine::Vector3 p = movement.Position;
+        if (!(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)) return;
+        const LCCarView& view = views.Get(car);
+        const int key = view.ColorIndex;
         tessmark::DrawMeshInstancedPool* pool = static_cast<unsigned>(key) < static_cast<unsigned>(kColorSets) ? pools[static_cast<size_t>(key)] : nullptr;
         if (pool == nullptr) [[unlikely]] {
             ReportMissingMaterial(key);
-            continue;
+            return;
         }
-        const float scale = curve.Evaluate(car.Progress) * car.RemovalScale;
+        const float progress = movement.TravelTime > 0.0f ? movement.CurrentTravelTime / movement.TravelTime : 0.0f;
+        float scale = curve.Evaluate(progress);
+        if (deletions.Has(car)) [[unlikely]]
+            scale *= deletions.Get(car).OnDeletionScale;
         // Translation x rotation about the view axis x scale.
         const float sx = m * scale, sy = kCarDepthRatio * sx, sz = sx;
-        const float c = car.Cos, s = car.Sin;
+        const float c = view.Cos, s = view.Sin;
         engine::Matrix4x4& out = pool->Next();
         out.m[0][0] = c * sx, out.m[0][1] = s * sx, out.m[0][2] = 0.0f, out.m[0][3] = 0.0f;
         out.m[1][0] = -s * sy, out.m[1][1] = c * sy, out.m[1][2] = 0.0f, out.m[1][3] = 0.0f;
         out.m[2][0] = 0.0f, out.m[2][1] = 0.0f, out.m[2][2] = sz, out.m[2][3] = 0.0f;
-        out.m[3][0] = car.X, out.m[3][1] = car.Y, out.m[3][2] = car.Z - kCarDrawNearer, out.m[3][3] = 1.0f;
-    }
-}
-
-void LSCarView::ListCars(LightWorld& world, CarDrawList& cars) {
-    LightPool<LCCarMovement>& movements = world.GetPool<LCCarMovement>();
-    LightPool<LCCarView>& views = world.GetPool<LCCarView>();
-    LightPool<LCCarDeletion>& deletions = world.GetPool<LCCarDeletion>();
-    LightFilter& drawn = world.Filter(LightWorld::Mask<LCCarMovement, LCCarView>(), LightWorld::Mask<LCCarDelay>(), kFilterCapacity);
-    cars.Start(drawn.Count());
-    drawn.ForEach([&](int car) {
-        cars.Add(movements.Get(car), views.Get(car), deletions.Has(car) ? deletions.Get(car).OnDeletionScale : 1.0f);
+        out.m[3][0] = p.x, out.m[3][1] = p.y, out.m[3][2] = p.z - kCarDrawNearer, out.m[3][3] = 1.0f;
     });
-    cars.Written(world);
 }
 
 void LSCarView::ReportMissingMaterial(int key) {

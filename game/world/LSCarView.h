@@ -6,8 +6,6 @@
 // road is being removed. The car materials come from the scene, one per colour set; their pictures
 // follow the player's car skin, and a stored skin id the skins do not have keeps the current look.
 // A car whose colour set has no material is not drawn, and that is logged once per colour set.
-// The cars come from the world's CarDrawList, which the movement writes as it moves them; when the
-// list is stale the view lists the cars from their records first.
 // Until its managers are resolved it draws nothing.
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/render/Material.h"
@@ -31,7 +29,6 @@ class Camera;
 
 namespace game {
 
-class CarDrawList;
 class LightWorld;
 class MCamera;
 class MConfig;
@@ -69,8 +66,6 @@ private:
     };
 
     engine::Task<void> ResolveManagers();
-    // Lists the cars to draw from their records, for a frame whose list the movement did not write.
-    void ListCars(LightWorld& world, CarDrawList& cars);
     void ApplyCarSkin(int skinId);
     void ReportMissingMaterial(int key);
 

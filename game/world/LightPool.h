@@ -2,10 +2,8 @@
 // One component type of the light world: its records in one dense array, in no order, and for each
 // entity id the place of its record (a sparse index). A new record is zero-filled (value-made).
 // Removing a record moves the last one into its place, so a reference into the pool lasts only until
-// the next add or removal of that type. Changes() counts the records added and removed, so a reader
-// can tell whether the set of entities with that type is still the one it saw.
+// the next add or removal of that type.
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -36,7 +34,6 @@ public:
         if (static_cast<size_t>(entity) >= _sparse.size()) _sparse.resize(static_cast<size_t>(entity) + 1, 0);
         _dense.emplace_back();
         _denseEntities.push_back(entity);
-        ++_changes;
         _sparse[static_cast<size_t>(entity)] = static_cast<int>(_dense.size());
         return _dense.back();
     }
@@ -52,16 +49,13 @@ public:
         _dense.pop_back();
         _denseEntities.pop_back();
         _sparse[static_cast<size_t>(entity)] = 0;
-        ++_changes;
     }
     size_t Count() const { return _dense.size(); }
-    uint64_t Changes() const { return _changes; }
 
 private:
     std::vector<T> _dense;
     std::vector<int> _denseEntities;
     std::vector<int> _sparse; // entity -> place in _dense + 1, 0 for none
-    uint64_t _changes = 0;
 };
 
 } // namespace game

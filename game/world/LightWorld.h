@@ -3,7 +3,6 @@
 // ids are reused), its components are plain records in one dense pool per type (LightPool), and
 // filters (LightFilter) list the entities with some types and without others. The capacities of
 // the configuration are starting sizes; everything grows past them. At most 64 component types.
-// Shared<T>() is one object of a type for the whole world, for data its systems hand each other.
 // Main thread only.
 #include "game/world/LightFilter.h"
 #include "game/world/LightPool.h"
@@ -81,20 +80,10 @@ public:
     // The filter of those types, made once (with that starting capacity) and found afterwards.
     LightFilter& Filter(uint64_t include, uint64_t exclude, int capacity);
 
-    // The world's one object of type T (value-made on first use); it lives as long as the world.
-    template <class T>
-    T& Shared() {
-        static const size_t id = _nextSharedId++;
-        if (id >= _shared.size()) _shared.resize(id + 1);
-        if (_shared[id] == nullptr) _shared[id] = std::shared_ptr<void>(std::make_shared<T>());
-        return *static_cast<T*>(_shared[id].get());
-    }
-
 private:
     void ChangeMask(int entity, uint64_t mask);
 
     static inline int _nextTypeId = 0;
-    static inline size_t _nextSharedId = 0;
     LightWorldConfig _config;
     std::vector<uint64_t> _masks;
     std::vector<uint8_t> _alive;
@@ -102,7 +91,6 @@ private:
     int _aliveCount = 0;
     std::vector<std::unique_ptr<LightPoolBase>> _pools;
     std::vector<std::unique_ptr<LightFilter>> _filters;
-    std::vector<std::shared_ptr<void>> _shared;
 };
 
 } // namespace game

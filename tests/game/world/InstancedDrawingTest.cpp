@@ -2,7 +2,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "game/config/MConfig.h"
-#include "game/world/CarDrawList.h"
 #include "game/world/LCCarDeletion.h"
 #include "game/world/LCCityView.h"
 #include "game/world/LCRoadView.h"
@@ -164,72 +163,9 @@ TEST_F(InstancedDrawing, ACarWhoseColourSetHasNoMaterialIsSkippedWithOneLogLine)
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "cars of colour set 0 have no car material"));
 }
 
-TEST_F(InstancedDrawing, TheMovementListsTheCarsItMovesAndTheViewDrawsThemAsTheirRecordsSay) {
-    // Cars on long legs in several directions, one shrinking with its road, one stopped.
-    struct Car {
-        engine::Vector3 from, to;
-        int color;
-        float deletion; // 0 for a road that stays
-    };
-    const engine::Vector3 mid = Middle();
-    const Car cars[] = {
-        {mid + engine::Vector3{-1.0f, 0.0f, 0.0f}, mid + engine::Vector3{1.0f, 0.0f, 0.0f}, 0, 0.0f},
-        {mid + engine::Vector3{0.5f, 0.5f, 0.0f}, mid + engine::Vector3{-0.5f, -0.2f, 0.0f}, 1, 0.0f},
-        {mid + engine::Vector3{0.0f, 1.0f, 0.0f}, mid + engine::Vector3{0.0f, -1.0f, 0.0f}, 1, 0.4f},
-        {mid, mid, 3, 0.0f}, // no direction
-    };
-    std::vector<int> ids;
-    for (const Car& c : cars) {
-        const int car = AddCar(c.from, c.color, 0.05f);
-        LCCarMovement& m = World().Get<LCCarMovement>(car);
-        m.StartPos = c.from;
-        m.FinishPos = c.to;
-        const engine::Vector3 d = c.to - c.from;
-        World().Get<LCCarView>(car).SetRotation(d.Magnitude() > 0.0f ? d / d.Magnitude() : engine::Vector3{});
-        if (c.deletion > 0.0f) World().Add<LCCarDeletion>(car).OnDeletionScale = c.deletion;
-        ids.push_back(car);
-    }
-    const int stopped = AddCar(mid, 0);
-    World().Add<LCCarDelay>(stopped).Delay = 5.0f;
-
-    LSCarMovement movement;
-    movement.MoveCars(World(), 0.1f);
-    const CarDrawList& list = World().Shared<CarDrawList>();
-    ASSERT_TRUE(list.UpToDate(World()));
-    EXPECT_EQ(list.Count(), 4) << "the stopped car is not listed";
-    RunOnce(*CarView);
-    ASSERT_EQ(CarsDrawn(0), 1);
-    ASSERT_EQ(CarsDrawn(1), 2);
-    ASSERT_EQ(CarsDrawn(3), 1);
-    // Each drawn matrix is the one the car's own records make.
-    const float mult = CarView->CarScaleMultiplier;
-    int atColor[5] = {};
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const LCCarMovement& m = World().Get<LCCarMovement>(ids[i]);
-        const LCCarView& v = World().Get<LCCarView>(ids[i]);
-        float s = CarView->CarSizeCurve.Evaluate(m.CurrentTravelTime / m.TravelTime);
-        if (cars[i].deletion > 0.0f) s *= cars[i].deletion;
-        const engine::Matrix4x4 want = engine::Matrix4x4::TRS({m.Position.x, m.Position.y, m.Position.z - 0.1f}, v.Rotation,
-                                                              {mult * s, 0.55f * mult * s, mult * s});
-        const engine::Matrix4x4& got = CarView->BatchOf(cars[i].color)->MatrixAt(atColor[cars[i].color]++);
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got.m[r][c], want.m[r][c], 1e-5f) << "car " << i << " at " << r << "," << c;
-    }
-    EXPECT_NEAR(World().Get<LCCarMovement>(ids[2]).Position.y, cars[2].from.y, 1e-6f) << "a shrinking car stands";
-
-    // Cars that start or end after the movement listed them are drawn as they are at drawing time.
-    World().DelEntity(ids[0]);
-    AddCar(mid, 4);
-    EXPECT_FALSE(list.UpToDate(World()));
-    RunOnce(*CarView);
-    EXPECT_EQ(CarsDrawn(0), 0);
-    EXPECT_EQ(CarsDrawn(4), 1);
-    EXPECT_TRUE(list.UpToDate(World())) << "the view listed them itself";
-}
-
 class PlayedCars : public CarWorldFixture {};
 
-TEST_F(PlayedCars, EveryFrameDrawsEachDrivingCarInViewOnceFromTheMovementsList) {
+TEST_F(PlayedCars, EveryFrameDrawsEachDrivingCarInViewOnce) {
     ASSERT_TRUE(Play());
     auto* view = engine::FindObjectOfType<LSCarView>();
     auto* camera = tessmark::Managers::Resolve<MCamera>();

@@ -81,25 +81,5 @@ TEST(LightWorld, GrowsPastItsStartingCapacitiesAndReusesEndedIds) {
     EXPECT_EQ(world.Filter(LightWorld::Mask<LCCarMovement>(), 0, 8).Count(), 1500);
 }
 
-TEST(LightWorld, PoolsCountTheirAddsAndRemovalsAndSharedObjectsAreOnePerWorld) {
-    LightWorld world;
-    LightPool<LCCarDelay>& delays = world.GetPool<LCCarDelay>();
-    const int a = world.NewEntity();
-    world.Add<LCCarDelay>(a);
-    world.Add<LCCarDelay>(a); // the same record: no change
-    world.Get<LCCarDelay>(a).Delay = 2.0f;
-    EXPECT_EQ(delays.Changes(), 1u);
-    world.DelEntity(a);
-    EXPECT_EQ(delays.Changes(), 2u);
-
-    struct Note {
-        int Value = 0;
-    };
-    world.Shared<Note>().Value = 7;
-    EXPECT_EQ(world.Shared<Note>().Value, 7);
-    LightWorld other;
-    EXPECT_EQ(other.Shared<Note>().Value, 0);
-}
-
 } // namespace
 } // namespace game
