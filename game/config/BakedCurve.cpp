@@ -1,5 +1,7 @@
 #include "game/config/BakedCurve.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -11,17 +13,20 @@ bool SameKey(const Keyframe& a, const Keyframe& b) {
 void BakedCurve::Bake(const AnimationCurve& curve) {
     _source = curve;
     _polynomials = {};
+    Polynomials& p = _polynomials;
+    p.Times.fill(std::numeric_limits<float>::infinity());
+    p.LastTime = std::numeric_limits<float>::infinity();
     const std::vector<Keyframe>& keys = _source.Keys;
     if (keys.empty()) return;
     if (keys.size() > static_cast<size_t>(kMaxKeys)) {
         _polynomials.Long = &_source;
         return;
     }
-    Polynomials& p = _polynomials;
     p.Count = static_cast<int>(keys.size());
     p.FirstValue = keys.front().Value;
     p.LastValue = keys.back().Value;
     for (size_t i = 0; i < keys.size(); ++i) p.Times[i] = keys[i].Time;
+    p.LastTime = keys.back().Time;
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         const Keyframe& a = keys[i];
         const Keyframe& b = keys[i + 1];

@@ -23,8 +23,11 @@ public:
             float C0 = 0.0f, C1 = 0.0f, C2 = 0.0f, C3 = 0.0f; // in the time since the segment's start
         };
         int Count = 0; // keys; 0 for an empty curve
+        // The keys' times; past the last key (and for an empty curve) +infinity, so the segment
+        // pick runs a fixed count of comparisons.
         std::array<float, kMaxKeys> Times{};
         std::array<Segment, kMaxKeys - 1> Segments{};
+        float LastTime = 0.0f;
         float FirstValue = 0.0f;
         float LastValue = 0.0f;
         const AnimationCurve* Long = nullptr; // a curve with more keys than baked
@@ -32,15 +35,15 @@ public:
         float Evaluate(float time) const {
             if (Long != nullptr) [[unlikely]]
                 return Long->Evaluate(time);
-            if (Count == 0) return 0.0f;
-            if (!(time > Times[0])) return FirstValue; // NaN lands here too
-            if (time >= Times[static_cast<size_t>(Count - 1)]) return LastValue;
             // The segment starts at the last key at or before time: count the inner keys passed.
             int segment = 0;
-            for (int k = 1; k < Count - 1; ++k) segment += time >= Times[static_cast<size_t>(k)] ? 1 : 0;
+            for (size_t k = 1; k < kMaxKeys - 1; ++k) segment += time >= Times[k] ? 1 : 0;
             const Segment& s = Segments[static_cast<size_t>(segment)];
             const float u = time - Times[static_cast<size_t>(segment)];
-            return ((s.C3 * u + s.C2) * u + s.C1) * u + s.C0;
+            const float inside = ((s.C3 * u + s.C2) * u + s.C1) * u + s.C0;
+            // Selects rather than branches; NaN fails both tests and takes the first value.
+            const float beforeLast = time >= LastTime ? LastValue : inside;
+            return time > Times[0] ? beforeLast : FirstValue;
         }
     };
 

@@ -129,7 +129,7 @@ void LSCarView::BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2
         const LCCarMovement& movement = movements.Get(car);
         const engine::Vector3 p = movement.Position;
         if (!(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)) return;
-        LCCarView& view = views.Get(car);
+        const LCCarView& view = views.Get(car);
         const int key = view.ColorIndex;
         tessmark::DrawMeshInstancedPool* pool = static_cast<unsigned>(key) < static_cast<unsigned>(kColorSets) ? pools[static_cast<size_t>(key)] : nullptr;
         if (pool == nullptr) [[unlikely]] {
@@ -140,14 +140,13 @@ void LSCarView::BatchCars(LightWorld& world, engine::Vector2 lo, engine::Vector2
         float scale = curve.Evaluate(progress);
         if (deletions.Has(car)) [[unlikely]]
             scale *= deletions.Get(car).OnDeletionScale;
-        view.CurrentScale = scale;
-        // Translation x rotation x scale, the rotation's columns kept by the view.
+        // Translation x rotation about the view axis x scale.
         const float sx = m * scale, sy = kCarDepthRatio * sx, sz = sx;
-        const float(&r)[3][3] = view.RotationColumns;
+        const float c = view.Cos, s = view.Sin;
         engine::Matrix4x4& out = pool->Next();
-        out.m[0][0] = r[0][0] * sx, out.m[0][1] = r[0][1] * sx, out.m[0][2] = r[0][2] * sx, out.m[0][3] = 0.0f;
-        out.m[1][0] = r[1][0] * sy, out.m[1][1] = r[1][1] * sy, out.m[1][2] = r[1][2] * sy, out.m[1][3] = 0.0f;
-        out.m[2][0] = r[2][0] * sz, out.m[2][1] = r[2][1] * sz, out.m[2][2] = r[2][2] * sz, out.m[2][3] = 0.0f;
+        out.m[0][0] = c * sx, out.m[0][1] = s * sx, out.m[0][2] = 0.0f, out.m[0][3] = 0.0f;
+        out.m[1][0] = -s * sy, out.m[1][1] = c * sy, out.m[1][2] = 0.0f, out.m[1][3] = 0.0f;
+        out.m[2][0] = 0.0f, out.m[2][1] = 0.0f, out.m[2][2] = sz, out.m[2][3] = 0.0f;
         out.m[3][0] = p.x, out.m[3][1] = p.y, out.m[3][2] = p.z - kCarDrawNearer, out.m[3][3] = 1.0f;
     });
 }

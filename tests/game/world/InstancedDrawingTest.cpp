@@ -163,6 +163,39 @@ TEST_F(InstancedDrawing, ACarWhoseColourSetHasNoMaterialIsSkippedWithOneLogLine)
     EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "cars of colour set 0 have no car material"));
 }
 
+class PlayedCars : public CarWorldFixture {};
+
+TEST_F(PlayedCars, EveryFrameDrawsEachDrivingCarInViewOnce) {
+    ASSERT_TRUE(Play());
+    auto* view = engine::FindObjectOfType<LSCarView>();
+    auto* camera = tessmark::Managers::Resolve<MCamera>();
+    ASSERT_TRUE(view != nullptr && camera != nullptr);
+    const uint64_t driving = LightWorld::Mask<LCCarMovement, LCCarView>(), stopped = LightWorld::Mask<LCCarDelay>();
+    ASSERT_TRUE(StepUntil([&] { return Entities(driving, stopped).size() >= 2; }, 10.0));
+    for (int frame = 0; frame < 30; ++frame) {
+        App.StepFrames(1);
+        int inView = 0;
+        for (int car : Entities(driving, stopped)) inView += view->CheckIfInCamBounds(World().Get<LCCarMovement>(car).Position) ? 1 : 0;
+        int drawn = 0;
+        for (int color = 0; color < 5; ++color)
+            if (const tessmark::DrawMeshInstancedPool* batch = view->BatchOf(color)) drawn += batch->DrawCount();
+        EXPECT_EQ(drawn, inView) << "frame " << frame;
+    }
+}
+
+TEST(CarViewRotation, ItsCosineAndSineRebuildTheRotationsMatrixExactly) {
+    for (const engine::Vector3 d : {engine::Vector3{1, 0, 0}, engine::Vector3{0, 1, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{0, -1, 0},
+                                    engine::Vector3{0.6f, 0.8f, 0}, engine::Vector3{-0.28f, -0.96f, 0}, engine::Vector3{0.6f, -0.8f, 0},
+                                    engine::Vector3{}}) {
+        LCCarView view;
+        view.SetRotation(d);
+        const engine::Matrix4x4 r = engine::Matrix4x4::TRS({}, view.Rotation, engine::Vector3::One());
+        const float want[3][3] = {{view.Cos, view.Sin, 0.0f}, {-view.Sin, view.Cos, 0.0f}, {0.0f, 0.0f, 1.0f}};
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(r.m[c][k], want[c][k]) << d.x << "," << d.y << " at " << c << "," << k;
+    }
+}
+
 TEST_F(InstancedDrawing, CirclesAreCulledAndLanesOfGradesOneToThreeAreDrawnWherever) {
     const int circleIn = World().NewEntity();
     World().Add<LCCityView>(circleIn) = {true, Middle(), engine::Matrix4x4::Translate(Middle())};
