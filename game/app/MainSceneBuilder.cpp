@@ -86,6 +86,7 @@
 #include "game/progression/MNotifications.h"
 #include "game/progression/MNoConnectionBlock.h"
 #include "game/progression/SRateUsShow.h"
+#include "game/progression/SChoiceEvents.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
 
@@ -256,6 +257,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
     if (options.Dev) assets.Dev = options.Dev;
     if (options.Features) assets.Features = options.Features;
+    if (options.ChoiceEvents) assets.ChoiceEvents = options.ChoiceEvents;
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
@@ -312,6 +314,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SOnTapSpeedUp>();
     systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
+    systems->AddComponent<SChoiceEvents>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);
