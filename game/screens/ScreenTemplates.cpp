@@ -31,6 +31,7 @@
 #include "game/screens/UIWGameplay.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
+#include "game/screens/UIPStarterPackOfferPopup.h"
 #include "game/screens/UIPChoiceEventPopup.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferPopup::MakeTemplate());
     library.Add(UIPChoiceEventPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
 }
