@@ -87,6 +87,7 @@
 #include "game/progression/MNoConnectionBlock.h"
 #include "game/progression/SRateUsShow.h"
 #include "game/services/SStarterPackOffer.h"
+#include "game/progression/SChoiceEvents.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
 
@@ -257,6 +258,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     MConfig::AssetRefs assets = MConfig::LoadAssetRefs();
     if (options.Dev) assets.Dev = options.Dev;
     if (options.Features) assets.Features = options.Features;
+    if (options.ChoiceEvents) assets.ChoiceEvents = options.ChoiceEvents;
     const std::shared_ptr<const SkinsConfig> skins = assets.Skins;
     engine::GameObject::Create("MConfig", managers)->AddComponent<MConfig>()->SetAssets(std::move(assets));
     engine::GameObject::Create("MGameMode", managers)->AddComponent<MGameMode>();
@@ -314,6 +316,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
     systems->AddComponent<SStarterPackOffer>();
+    systems->AddComponent<SChoiceEvents>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);

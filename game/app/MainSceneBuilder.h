@@ -4,6 +4,7 @@
 // UI manager, the ad-mediation wrapper and the continents of assets/continents. Every manager and
 // system placed here registers during the start-up that AppCore waits for.
 #include "engine/core/Scene.h"
+#include "game/config/ChoiceEventsConfig.h"
 #include "game/config/DevConfig.h"
 #include "game/config/FeaturesConfig.h"
 
@@ -18,6 +19,8 @@ struct MainSceneOptions {
     std::shared_ptr<const DevConfig> Dev;
     // Optional features in place of FeaturesConfig.json's.
     std::shared_ptr<const FeaturesConfig> Features;
+    // The choice events in place of ChoiceEventsConfig.json's.
+    std::shared_ptr<const ChoiceEventsConfig> ChoiceEvents;
 };
 
 class MainSceneBuilder {

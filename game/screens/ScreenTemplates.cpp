@@ -32,6 +32,7 @@
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 #include "game/screens/UIPStarterPackOfferPopup.h"
+#include "game/screens/UIPChoiceEventPopup.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(UIPStarterPackOfferPopup::MakeTemplate());
+    library.Add(UIPChoiceEventPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
 }
 

@@ -119,7 +119,7 @@ protected:
     }
 
     engine::test::TestApp App;
-    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn(), .Features = nullptr};
+    MainSceneOptions Options{.Continents = false, .Dev = LogForcedOn(), .Features = nullptr, .ChoiceEvents = nullptr};
 };
 
 } // namespace game::test

@@ -17,6 +17,7 @@
 #include "framework/utilities/TaskExtension.h"
 #include "game/progression/MMissions.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPChoiceEventPopup.h"
 #include "game/screens/UIPConnectionProblemBlock.h"
 #include "game/screens/UIPInGameTopPanel.h"
 #include "game/screens/UIPNoConnectionBlock.h"
@@ -255,7 +256,7 @@ TEST_F(CityUpgrade, ThePopupFollowsItsCityAsTheCameraMovesAndAClosingPanelCloses
     EXPECT_EQ(Popup->CurrentCity.Get(), nullptr);
 }
 
-// The settings, the rate-us question and both connection screens cover the map as the daily
+// The settings, the rate-us question, both connection screens and the choice events cover the map as the daily
 // rewards do: each closes a city popup the moment it begins to show.
 TEST_F(CityUpgrade, EveryScreenThatCoversTheMapClosesTheCityPopup) {
     ASSERT_TRUE(PlayWith(Record(1e6)));
@@ -265,6 +266,7 @@ TEST_F(CityUpgrade, EveryScreenThatCoversTheMapClosesTheCityPopup) {
         {"rate us", tessmark::UIM::ResolveUIEntity<UIPRateUsPopup>()},
         {"no connection", tessmark::UIM::ResolveUIEntity<UIPNoConnectionBlock>()},
         {"connection problem", tessmark::UIM::ResolveUIEntity<UIPConnectionProblemBlock>()},
+        {"choice event", tessmark::UIM::ResolveUIEntity<UIPChoiceEventPopup>()},
     };
     for (const auto& [name, screen] : screens) {
         ASSERT_NE(screen, nullptr) << name;
