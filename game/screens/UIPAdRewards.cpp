@@ -35,10 +35,10 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector2 kCardSize{1000.0f, 1240.0f};
+constexpr engine::Vector2 kCardSize{1000.0f, 1160.0f};
 constexpr engine::Vector2 kEntrySize{290.0f, 300.0f};
 constexpr float kEntryStep = 316.0f;
-constexpr float kGridTop = -310.0f; // the first row's centre, from the card's top
+constexpr float kGridTop = -420.0f; // the first row's centre, from the card's top, under the hint
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kDefaultFlySeconds = 0.75f; // the fly effects' own default
@@ -72,7 +72,7 @@ tessmark::ObjectTemplate UIPAdRewards::MakeTemplate() {
         ScreenLayout::Label(header->GetGameObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700.0f, 110.0f},
                             Upper(platform::Localization::Get("AdRewards")), ScreenPalette::kTitleSize, ScreenPalette::LightText(),
                             true);
-        ScreenLayout::Label(card, "Hint", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {900.0f, 60.0f},
+        ScreenLayout::Label(card, "Hint", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -215.0f}, {900.0f, 60.0f},
                             platform::Localization::Get("AdRewardsHint"), ScreenPalette::kBodySize, ScreenPalette::BodyText());
 
         engine::GameObject* grid =
@@ -81,7 +81,7 @@ tessmark::ObjectTemplate UIPAdRewards::MakeTemplate() {
             panel->_rewards.push_back(UIEAdRewardEntry::Create(grid, "Entry", {0.0f, 0.0f}, kEntrySize));
 
         // Bottom: the spin alone, then the get and the get-all side by side.
-        engine::RectTransform* buttons = ScreenLayout::Rect(card, "Buttons", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {920.0f, 170.0f});
+        engine::RectTransform* buttons = ScreenLayout::Rect(card, "Buttons", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 36.0f}, {920.0f, 170.0f});
         tessmark::PIButton* spin = ScreenLayout::Button(buttons->GetGameObject(), "Spin", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
                                                         {560.0f, 160.0f}, ScreenPalette::Go());
         ScreenLayout::ButtonLabel(spin, Upper(platform::Localization::Get("Spin")), ScreenPalette::kTitleSize);

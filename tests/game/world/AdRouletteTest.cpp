@@ -39,8 +39,8 @@ protected:
     // From play to the shown roulette through the break's button, its open button and its interstitial.
     bool BreakToRoulette() {
         UnlockButtons();
-        auto* opener = tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>();
-        if (opener == nullptr || !StepUntil([opener] { return opener->IsOpen.Value(); }, 3.0)) return false;
+        UIPAdBreakButton* opener = Opener();
+        if (opener == nullptr) return false;
         App.StepFor(0.5);
         ClickOn(opener->Button());
         App.StepFor(0.5);
@@ -50,6 +50,16 @@ protected:
         if (!StepUntil([] { return Roulette()->IsOpen.Value(); }, Sdk().AdSeconds + 3.0)) return false;
         App.StepFor(0.5); // its open animation, after which its buttons take taps
         return true;
+    }
+    // The button is made when the gameplay window first opens it.
+    UIPAdBreakButton* Opener() {
+        const bool open = StepUntil(
+            [] {
+                auto* opener = tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>();
+                return opener != nullptr && opener->IsOpen.Value();
+            },
+            3.0);
+        return open ? tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>() : nullptr;
     }
     static UIPAdBreak* Break() { return tessmark::UIM::ResolveUIEntity<UIPAdBreak>(); }
     // The one highlighted entry's index, -1 for none, -2 for more than one.
@@ -128,8 +138,8 @@ TEST_F(AdRoulette, TheBreaksInterstitialOpensTheRouletteWhoseSpinNeverRepeatsAnE
     engine::Disposable watch = Ads()->AdShowedSuccessfully.Subscribe(
         [&](const ShowedAdData& shown) { interstitials += shown.Type == AdType::Interstitial; });
     UnlockButtons();
-    auto* opener = tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>();
-    ASSERT_TRUE(StepUntil([opener] { return opener->IsOpen.Value(); }, 3.0));
+    UIPAdBreakButton* opener = Opener();
+    ASSERT_NE(opener, nullptr);
     App.StepFor(0.5);
     ClickOn(opener->Button());
     App.StepFor(0.5);
@@ -287,12 +297,17 @@ TEST_F(AdRouletteWithFewGifts, ANameWithoutAGiftLeavesOneThatIsGranted) {
 
 TEST_F(AdRouletteWithFewGifts, NoGiftHighlightsNothingAndGetOnlyCloses) { SpinsAndClaims("[]", 0, 0); }
 
+TEST_F(AdRouletteWithFewGifts, AListOfTheWrongTypeIsNamedAndLeavesNoGift) {
+    SpinsAndClaims(R"("GiftCrystalsBig")", 0, 0);
+    EXPECT_TRUE(App.HasLog(engine::LogLevel::Error, "(the default stays)")) << "the file and field are named as it is read";
+}
+
 TEST_F(AdRoulette, AnInterstitialThatIsNotShownClosesTheBreakWithoutARoulette) {
     ASSERT_TRUE(Play());
     Sdk().DisplayFails = true;
     UnlockButtons();
-    auto* opener = tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>();
-    ASSERT_TRUE(StepUntil([opener] { return opener->IsOpen.Value(); }, 3.0));
+    UIPAdBreakButton* opener = Opener();
+    ASSERT_NE(opener, nullptr);
     App.StepFor(0.5);
     ClickOn(opener->Button());
     App.StepFor(0.5);
@@ -308,8 +323,8 @@ TEST_F(AdRoulette, AnInterstitialThatIsNotShownClosesTheBreakWithoutARoulette) {
 TEST_F(AdRoulette, TheBreaksButtonHidesWhileNoAdsIsBought) {
     ASSERT_TRUE(Play());
     UnlockButtons();
-    auto* opener = tessmark::UIM::ResolveUIEntity<UIPAdBreakButton>();
-    ASSERT_TRUE(StepUntil([opener] { return opener->IsOpen.Value(); }, 3.0));
+    UIPAdBreakButton* opener = Opener();
+    ASSERT_NE(opener, nullptr);
     App.StepFor(0.5);
     EXPECT_TRUE(opener->Button()->GetGameObject()->IsActiveSelf());
     Shot("ad-break-button");
@@ -317,7 +332,7 @@ TEST_F(AdRoulette, TheBreaksButtonHidesWhileNoAdsIsBought) {
     EXPECT_FALSE(opener->Button()->GetGameObject()->IsActiveSelf());
     ClickOn(opener->Button());
     App.StepFor(0.5);
-    EXPECT_FALSE(Break()->IsOpen.Value());
+    EXPECT_TRUE(Break() == nullptr || !Break()->IsOpen.Value());
 }
 
 } // namespace
