@@ -34,6 +34,7 @@
 #include "game/screens/UIPAdRewards.h"
 #include "game/screens/UIPAdBreak.h"
 #include "game/screens/UIPAdBreakButton.h"
+#include "game/screens/UIPStarterPackOfferPopup.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
     library.Add(UIPAdRewards::MakeTemplate());
     library.Add(UIPAdBreak::MakeTemplate());
