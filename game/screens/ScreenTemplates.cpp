@@ -31,6 +31,9 @@
 #include "game/screens/UIWGameplay.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
+#include "game/screens/UIPAdRewards.h"
+#include "game/screens/UIPAdBreak.h"
+#include "game/screens/UIPAdBreakButton.h"
 #include "game/screens/UIPStarterPackOfferPopup.h"
 #include "game/screens/UIPChoiceEventPopup.h"
 
@@ -70,6 +73,9 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPStarterPackOfferPopup::MakeTemplate());
     library.Add(UIPChoiceEventPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPAdRewards::MakeTemplate());
+    library.Add(UIPAdBreak::MakeTemplate());
+    library.Add(UIPAdBreakButton::MakeTemplate());
 }
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 #include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPAdBreakButton.h"
 #include "game/world/MMeta.h"
 
 #include <fmt/format.h>
@@ -94,6 +95,7 @@ void UIWGameplay::OpenAtLevel(int level, bool openNow, std::function<void()> ope
 void UIWGameplay::OpenAllDelayedPanels() {
     Open<UIPShopButton>();
     Open<UIPDailyRewardsButton>();
+    Open<UIPAdBreakButton>();
 }
 
 void UIWGameplay::ShowIfRegistered(tessmark::TypeKey type) {
