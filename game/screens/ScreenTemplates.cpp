@@ -31,6 +31,8 @@
 #include "game/screens/UIWGameplay.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
+#include "game/screens/UIPNoAdsButton.h"
+#include "game/screens/UIPNoAdsPopup.h"
 
 namespace game {
 
@@ -66,6 +68,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPNoAdsButton::MakeTemplate());
+    library.Add(UIPNoAdsPopup::MakeTemplate());
 }
 
 } // namespace game
