@@ -7,6 +7,7 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIOnTopPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <optional>
 
@@ -17,7 +18,7 @@ class Text;
 
 namespace game {
 
-class UIPConnectionProblemBlock : public tessmark::UIOnTopPanel {
+class UIPConnectionProblemBlock : public tessmark::UIOnTopPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPConnectionProblemBlock";
     static tessmark::ObjectTemplate MakeTemplate();

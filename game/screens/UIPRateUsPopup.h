@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIPopUpPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class MConfig;
 class MData;
 class UIEStar;
 
-class UIPRateUsPopup : public tessmark::UIPopUpPanel {
+class UIPRateUsPopup : public tessmark::UIPopUpPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPRateUsPopup";
     static constexpr float DISABLED_RATE_ALPHA = 0.5f;

@@ -8,6 +8,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "framework/core/ObjectTemplate.h"
 #include "framework/ui/UIPopUpPanel.h"
+#include "game/world/IWithClosingInGamePopups.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ namespace game {
 class MData;
 class UIPRateUsPopup;
 
-class UIPSettingsPopUp : public tessmark::UIPopUpPanel {
+class UIPSettingsPopUp : public tessmark::UIPopUpPanel, public IWithClosingInGamePopups {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIPSettingsPopUp";
     static tessmark::ObjectTemplate MakeTemplate();

@@ -17,7 +17,11 @@
 #include "framework/utilities/TaskExtension.h"
 #include "game/progression/MMissions.h"
 #include "game/screens/UIPDailyRewards.h"
+#include "game/screens/UIPConnectionProblemBlock.h"
 #include "game/screens/UIPInGameTopPanel.h"
+#include "game/screens/UIPNoConnectionBlock.h"
+#include "game/screens/UIPRateUsPopup.h"
+#include "game/screens/UIPSettingsPopUp.h"
 
 #include <fmt/format.h>
 
@@ -249,6 +253,29 @@ TEST_F(CityUpgrade, ThePopupFollowsItsCityAsTheCameraMovesAndAClosingPanelCloses
     ASSERT_TRUE(StepUntil([&] { return !Popup->IsOpen.Value(); }, 2.0));
     EXPECT_FALSE(city->Selected.Value());
     EXPECT_EQ(Popup->CurrentCity.Get(), nullptr);
+}
+
+// The settings, the rate-us question and both connection screens cover the map as the daily
+// rewards do: each closes a city popup the moment it begins to show.
+TEST_F(CityUpgrade, EveryScreenThatCoversTheMapClosesTheCityPopup) {
+    ASSERT_TRUE(PlayWith(Record(1e6)));
+    CCity* city = City(0);
+    const std::pair<const char*, tessmark::UIEntity*> screens[] = {
+        {"settings", tessmark::UIM::ResolveUIEntity<UIPSettingsPopUp>()},
+        {"rate us", tessmark::UIM::ResolveUIEntity<UIPRateUsPopup>()},
+        {"no connection", tessmark::UIM::ResolveUIEntity<UIPNoConnectionBlock>()},
+        {"connection problem", tessmark::UIM::ResolveUIEntity<UIPConnectionProblemBlock>()},
+    };
+    for (const auto& [name, screen] : screens) {
+        ASSERT_NE(screen, nullptr) << name;
+        Tap(city);
+        ASSERT_TRUE(StepUntil([&] { return Popup->IsOpen.Value(); }, 2.0)) << name;
+        tessmark::TaskExtension::RunParallel(screen->Show(false));
+        EXPECT_TRUE(StepUntil([&] { return !Popup->IsOpen.Value(); }, 2.0)) << name;
+        EXPECT_FALSE(city->Selected.Value()) << name;
+        tessmark::TaskExtension::RunParallel(screen->Hide(false));
+        ASSERT_TRUE(StepUntil([&] { return !screen->IsOpen.Value(); }, 2.0)) << name;
+    }
 }
 
 TEST(CityLook, TheCircleGrowsWithTheGradeClampedToZeroToFive) {
