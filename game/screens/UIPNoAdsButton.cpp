@@ -14,6 +14,7 @@
 #include "game/screens/ScreenPalette.h"
 #include "game/screens/UIPNoAdsPopup.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/LocalizedText.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ tessmark::ObjectTemplate UIPNoAdsButton::MakeTemplate() {
         ScreenLayout::Fill(tag, ScreenPalette::Warning(), 22.0f);
         engine::Text* tagText = ScreenLayout::Label(tag, platform::Localization::Get("NoAdsTag"), 28, ScreenPalette::LightText(), true);
         tagText->SetAutoSize(true, 18, 28); // longer words in other languages shrink to fit
+        tagText->GetGameObject()->AddComponent<platform::LocalizedText>()->SetTerm("NoAdsTag");
         panel->_button = button;
         panel->_buttonGO = face;
     };

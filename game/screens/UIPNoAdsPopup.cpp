@@ -18,12 +18,18 @@
 #include "game/screens/UIPCashShopSuccess.h"
 #include "game/services/MAds.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/LocalizedText.h"
 
 #include <fmt/format.h>
 
 namespace game {
 namespace {
 constexpr engine::Vector2 kCardSize{920.0f, 940.0f};
+
+// The label shows its term in the current language, and again after every language change.
+void FollowLanguage(engine::Text* label, const char* term) {
+    label->GetGameObject()->AddComponent<platform::LocalizedText>()->SetTerm(term);
+}
 } // namespace
 
 tessmark::ObjectTemplate UIPNoAdsPopup::MakeTemplate() {
@@ -37,7 +43,9 @@ tessmark::ObjectTemplate UIPNoAdsPopup::MakeTemplate() {
             ScreenLayout::Card(&root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, kCardSize, ScreenPalette::Panel())->GetGameObject();
         engine::RectTransform* header = ScreenLayout::Rect(card, "Header", {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kCardSize.x, 150.0f});
         ScreenLayout::Fill(header, ScreenPalette::Header(), ScreenPalette::kCornerRadius);
-        ScreenLayout::Label(header, platform::Localization::Get("NoAdsTitle"), ScreenPalette::kTitleSize, ScreenPalette::LightText(), true);
+        FollowLanguage(ScreenLayout::Label(header, platform::Localization::Get("NoAdsTitle"), ScreenPalette::kTitleSize,
+                                           ScreenPalette::LightText(), true),
+                       "NoAdsTitle");
         tessmark::PIButton* close = ScreenLayout::Button(card, "Close", {1.0f, 1.0f}, {0.5f, 0.5f}, {-40.0f, -20.0f}, {110.0f, 110.0f},
                                                          ScreenPalette::Warning());
         ScreenLayout::Icon(close->GetGameObject(), "X", {0.5f, 0.5f}, {0.0f, 4.0f}, 56.0f, ScreenLayout::Symbol(engine::SymbolGlyph::Close));
@@ -52,12 +60,13 @@ tessmark::ObjectTemplate UIPNoAdsPopup::MakeTemplate() {
         popup->_subTitleText = ScreenLayout::Label(card, "SubTitle", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -500.0f}, {820.0f, 150.0f}, "",
                                                    48, ScreenPalette::BodyText(), true);
         popup->_subTitleText->SetWrap(true);
-        ScreenLayout::Label(card, "Note", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -650.0f}, {820.0f, 60.0f},
-                            platform::Localization::Get("NoAdsNote"), ScreenPalette::kSmallSize, ScreenPalette::Disabled());
+        FollowLanguage(ScreenLayout::Label(card, "Note", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -650.0f}, {820.0f, 60.0f},
+                                           platform::Localization::Get("NoAdsNote"), ScreenPalette::kSmallSize, ScreenPalette::Disabled()),
+                       "NoAdsNote");
 
         tessmark::PIButton* buy =
             ScreenLayout::Button(card, "Buy", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 150.0f}, ScreenPalette::Go());
-        ScreenLayout::ButtonLabel(buy, platform::Localization::Get("NoAdsBuy"));
+        FollowLanguage(ScreenLayout::ButtonLabel(buy, platform::Localization::Get("NoAdsBuy")), "NoAdsBuy");
         popup->_buyButton = buy;
     };
     return result;

@@ -120,6 +120,7 @@ TEST_F(NoAdsOffer, TheSubtitleHighlightsTheSecondTermInItsColourAndFollowsTheLan
     ASSERT_TRUE(platform::Localization::SetLanguage("de"));
     ASSERT_TRUE(OpenByTheButton());
     EXPECT_EQ(Popup()->SubTitleText()->GetText(), "Spiel weiter, für immer ohne <color=" + colour + ">Zwangswerbung</color>");
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/no-ads-popup-de.png"));
 }
 
 TEST(NoAdsSubtitle, EveryMarkerBecomesTheHighlightAndATextWithoutOneStaysAsItIs) {
