@@ -19,9 +19,24 @@ namespace engine {
 void Text::SetText(std::string_view text) {
     if (text == _text) return;
     _text.assign(text);
+    if (_richText) ParseTags(_parsedColor);
     _settingsChanged = true;
     _drawnFontKnown = false;
     _preferredValid = false;
+}
+
+void Text::SetRichText(bool richText) {
+    if (richText == _richText) return;
+    _richText = richText;
+    if (_richText) ParseTags(_parsedColor);
+    _settingsChanged = true;
+    _drawnFontKnown = false;
+    _preferredValid = false;
+}
+
+void Text::ParseTags(Color32 baseColor) {
+    RichText::Parse(_text, baseColor, _drawnText, _runs);
+    _parsedColor = baseColor;
 }
 
 void Text::SetFont(std::string file) {
@@ -79,8 +94,9 @@ const std::string& Text::DrawnFont(int pixelSize) {
     if (own != nullptr && _font != kFallback) {
         // A glyph the font lacks would show as a box: the whole label takes the fallback instead,
         // so one label never mixes two typefaces.
-        for (size_t at = 0; at < _text.size() && !_fallback;) {
-            char32_t point = Utf8::Next(_text, at);
+        std::string_view drawn = DrawnText();
+        for (size_t at = 0; at < drawn.size() && !_fallback;) {
+            char32_t point = Utf8::Next(drawn, at);
             if (point >= 0x20 && TTF_GlyphIsProvided32(own, point) == 0) _fallback = true;
         }
     }
@@ -96,7 +112,7 @@ int Text::PickAutoSize(float renderScale, float widthPixels, float heightPixels)
         TTF_Font* font = FontCache::Get(DrawnFont(pixelSize), pixelSize);
         if (font == nullptr) return _autoSizeMin;
         TextLayoutSettings settings{pixelSize, _wrap, static_cast<int>(widthPixels), _lineSpacing, 0.0f};
-        Vector2Int size = TextRasterizer::Measure(font, _text, settings);
+        Vector2Int size = TextRasterizer::Measure(font, DrawnText(), settings);
         if (size.x <= widthPixels + 0.5f && size.y <= heightPixels + 0.5f) {
             best = middle;
             low = middle + 1;
@@ -109,7 +125,12 @@ int Text::PickAutoSize(float renderScale, float widthPixels, float heightPixels)
 
 void Text::RenderIfChanged(float renderScale, float widthPixels, float heightPixels) {
     RenderKey key{renderScale, (_wrap || _autoSize) ? static_cast<int>(std::lround(widthPixels)) : 0,
-                  _autoSize ? static_cast<int>(std::lround(heightPixels)) : 0};
+                  _autoSize ? static_cast<int>(std::lround(heightPixels)) : 0, Color32{}};
+    if (_richText) {
+        Color32 base = (GetColor() * GetTint()).WithAlpha(1.0f).ToColor32();
+        key.BaseColor = base;
+        if (base != _parsedColor) ParseTags(base);
+    }
     if (!_settingsChanged && key == _renderedKey) return;
     _settingsChanged = false;
     _renderedKey = key;
@@ -118,14 +139,15 @@ void Text::RenderIfChanged(float renderScale, float widthPixels, float heightPix
     int pixelSize = std::max(1, static_cast<int>(std::lround(_renderedSize * renderScale)));
     TTF_Font* font = FontCache::Get(DrawnFont(pixelSize), pixelSize);
     _noFont = font == nullptr;
-    if (_noFont || _text.empty()) {
+    if (_noFont || DrawnText().empty()) {
         _texture.reset();
         return;
     }
     TextLayoutSettings settings{pixelSize, _wrap, key.WidthPixels, _lineSpacing, HorizontalFraction(_alignment)};
     int width = 0, height = 0;
     std::vector<Color32> pixels;
-    if (!TextRasterizer::Render(font, _text, settings, width, height, pixels)) return;
+    if (!TextRasterizer::Render(font, DrawnText(), settings, width, height, pixels,
+                                _richText ? std::span<const TextColorRun>(_runs) : std::span<const TextColorRun>())) return;
     ++_renderCount;
     if (_texture)
         _texture->SetPixels(width, height, std::move(pixels));
@@ -150,6 +172,7 @@ void Text::Populate(const GraphicDrawContext& context) {
     RenderIfChanged(renderScale, local.width * renderScale, local.height * renderScale);
 
     Color32 color = DrawColor(context.Alpha);
+    if (_richText) color = {255, 255, 255, color.a}; // the colours are in the pixels
     if (_noFont) {
         if (!_placeholder) _placeholder = Texture::CreatePlaceholder("font:" + _font);
         context.List->SetTexture(_placeholder.get());
@@ -180,9 +203,9 @@ Vector2 Text::PreferredSize() {
     _preferredValid = true;
     _preferred = {};
     TTF_Font* font = FontCache::Get(DrawnFont(_fontSize), _fontSize);
-    if (font == nullptr || _text.empty()) return _preferred;
+    if (font == nullptr || DrawnText().empty()) return _preferred;
     TextLayoutSettings settings{_fontSize, false, 0, _lineSpacing, 0.0f};
-    Vector2Int size = TextRasterizer::Measure(font, _text, settings);
+    Vector2Int size = TextRasterizer::Measure(font, DrawnText(), settings);
     _preferred = {static_cast<float>(size.x), static_cast<float>(size.y)};
     return _preferred;
 }

@@ -8,13 +8,17 @@
 // A font that cannot be opened logs an error naming the file (once) and the label is drawn in
 // DejaVu Sans instead; so is a label whose text has a glyph its font lacks. Only when DejaVu
 // itself cannot be opened does the label draw a magenta checker over its rect.
+// With rich text on, colour tags (see RichText) colour parts of the text. Such a label's colours are
+// in its pixels, so there a change of colour or tint renders it again; its alpha still only tints.
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +41,11 @@ public:
     void SetLineSpacing(float spacing);
     bool GetAutoSize() const { return _autoSize; }
     void SetAutoSize(bool autoSize, int minSize = 10, int maxSize = 40);
+    // Off by default: a label's text is drawn exactly as written.
+    bool GetRichText() const { return _richText; }
+    void SetRichText(bool richText);
+    // The text as drawn: without its colour tags when rich text is on.
+    std::string_view DrawnText() const { return _richText ? std::string_view(_drawnText) : std::string_view(_text); }
     // The size used in the last render (the auto-size result when on).
     int GetRenderedFontSize() const { return _renderedSize; }
 
@@ -58,6 +67,7 @@ private:
         float Scale = 0.0f; // canvas scale factor: pixels per canvas unit
         int WidthPixels = 0;
         int HeightPixels = 0;
+        Color32 BaseColor; // rich text only: the colour of untagged text, which is in the pixels
         bool operator==(const RenderKey&) const = default;
     };
     void RenderIfChanged(float renderScale, float widthPixels, float heightPixels);
@@ -65,7 +75,14 @@ private:
     // The font file the label draws with, decided once per text and font.
     const std::string& DrawnFont(int pixelSize);
 
+    // Rich text: the tags split out again whenever the text or the colour of untagged text changes.
+    void ParseTags(Color32 baseColor);
+
     std::string _text;
+    bool _richText = false;
+    std::string _drawnText;
+    std::vector<TextColorRun> _runs;
+    Color32 _parsedColor;
     std::string _font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     bool _drawnFontKnown = false;
     bool _fallback = false;

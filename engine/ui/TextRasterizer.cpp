@@ -106,8 +106,33 @@ Vector2Int TextRasterizer::Measure(TTF_Font* font, std::string_view text, const 
     return {std::min(width, kMaxTextPixels), std::min(height, kMaxTextPixels)};
 }
 
+void TextRasterizer::ColorLine(TTF_Font* font, std::string_view text, const Line& line, int offsetX, int top,
+                               int bottom, int width, std::span<const TextColorRun> runs, std::vector<Color32>& pixels) {
+    std::string scratch;
+    for (const TextColorRun& run : runs) {
+        size_t begin = std::max(run.Begin, line.Begin);
+        size_t end = std::min(run.End, line.End);
+        bool first = run.Begin <= line.Begin;
+        bool last = run.End >= line.End;
+        if (begin >= end && !(first && last)) continue;
+        // A run's columns start where the pen stands after the text before it, so a glyph keeps
+        // its coverage and only its colour changes; the first and last runs reach the picture's edges.
+        int left = first ? 0 : offsetX + TextWidth(font, text.substr(line.Begin, begin - line.Begin), scratch);
+        int right = last ? width : offsetX + TextWidth(font, text.substr(line.Begin, end - line.Begin), scratch);
+        left = std::clamp(left, 0, width);
+        right = std::clamp(right, left, width);
+        for (int y = std::max(0, top); y < bottom; ++y) {
+            Color32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = left; x < right; ++x) {
+                uint8_t alpha = static_cast<uint8_t>((row[x].a * run.Color.a + 127) / 255);
+                row[x] = {run.Color.r, run.Color.g, run.Color.b, alpha};
+            }
+        }
+    }
+}
+
 bool TextRasterizer::Render(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, int& width,
-                            int& height, std::vector<Color32>& pixels) {
+                            int& height, std::vector<Color32>& pixels, std::span<const TextColorRun> runs) {
     if (font == nullptr) return false;
     ++_renderCount;
     if (text.size() > kMaxTextBytes) {
@@ -159,6 +184,16 @@ bool TextRasterizer::Render(TTF_Font* font, std::string_view text, const TextLay
         }
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);
+    }
+    if (!runs.empty()) {
+        // Each line owns the rows from its top to the next line's top (the last, to the bottom).
+        for (size_t index = 0; index < lines.size(); ++index) {
+            int top = advance * static_cast<int>(index);
+            if (top >= height) break;
+            int bottom = index + 1 < lines.size() ? std::min(height, top + advance) : height;
+            int offsetX = static_cast<int>(std::lround((width - lines[index].Width) * std::clamp(settings.HorizontalAlign, 0.0f, 1.0f)));
+            ColorLine(font, text, lines[index], offsetX, top, bottom, width, runs, pixels);
+        }
     }
     return true;
 }

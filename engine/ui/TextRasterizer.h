@@ -1,15 +1,17 @@
 #pragma once
 // Lays text out in lines (explicit newlines, optional word wrapping at a width, line spacing,
 // per-line horizontal alignment) and renders it with SDL_ttf into white pixels whose alpha is the
-// glyph coverage, so a label tints it by vertex colour. Measuring never renders. RenderCount counts
+// glyph coverage, so a label tints it by vertex colour; or, given colour runs, into their colours. Measuring never renders. RenderCount counts
 // renders, so tests and benchmarks can show that unchanged labels cost nothing.
 // A text longer than kMaxTextBytes is laid out and rendered cut to that length (Render logs it), and
 // a rendered picture is at most kMaxTextPixels each way: a megabyte of text from a broken file
 // would otherwise take seconds and gigabytes.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/RichText.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +32,10 @@ class TextRasterizer {
 public:
     // Size in pixels of the laid-out text.
     static Vector2Int Measure(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings);
-    // Renders into pixels (width x height, top row first). False when SDL_ttf fails.
+    // Renders into pixels (width x height, top row first). False when SDL_ttf fails. With colour runs
+    // (from RichText::Parse) each run's glyphs take its colour, and its alpha scales their coverage.
     static bool Render(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, int& width,
-                       int& height, std::vector<Color32>& pixels);
+                       int& height, std::vector<Color32>& pixels, std::span<const TextColorRun> runs = {});
 
     static uint64_t RenderCount() { return _renderCount; }
 
@@ -49,6 +52,9 @@ private:
     };
     static void Layout(TTF_Font* font, std::string_view text, const TextLayoutSettings& settings, std::vector<Line>& lines);
     static int LineAdvance(TTF_Font* font, const TextLayoutSettings& settings);
+    // Colours the rows [top, bottom) of one line by the runs it holds.
+    static void ColorLine(TTF_Font* font, std::string_view text, const Line& line, int offsetX, int top, int bottom,
+                          int width, std::span<const TextColorRun> runs, std::vector<Color32>& pixels);
 
     static inline uint64_t _renderCount = 0;
 };
