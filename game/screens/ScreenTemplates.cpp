@@ -33,6 +33,9 @@
 #include "game/screens/UIPStarterPackOfferButton.h"
 #include "game/screens/UIPNoAdsButton.h"
 #include "game/screens/UIPNoAdsPopup.h"
+#include "game/screens/UIPAdRewards.h"
+#include "game/screens/UIPAdBreak.h"
+#include "game/screens/UIPAdBreakButton.h"
 
 namespace game {
 
@@ -70,6 +73,9 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(IrisTransition::MakeTemplate());
     library.Add(UIPNoAdsButton::MakeTemplate());
     library.Add(UIPNoAdsPopup::MakeTemplate());
+    library.Add(UIPAdRewards::MakeTemplate());
+    library.Add(UIPAdBreak::MakeTemplate());
+    library.Add(UIPAdBreakButton::MakeTemplate());
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 #include "game/screens/UIPUpgradeButtons.h"
+#include "game/screens/UIPAdBreakButton.h"
 #include "game/world/MMeta.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,7 @@ void UIWGameplay::OpenAtLevel(int level, bool openNow, std::function<void()> ope
 void UIWGameplay::OpenAllDelayedPanels() {
     Open<UIPShopButton>();
     Open<UIPDailyRewardsButton>();
+    Open<UIPAdBreakButton>();
 }
 
 void UIWGameplay::ShowIfRegistered(tessmark::TypeKey type) {
