@@ -88,6 +88,7 @@
 #include "game/progression/SRateUsShow.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
+#include "game/services/SNoAdsShow.h"
 
 #include <utility>
 
@@ -312,6 +313,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SOnTapSpeedUp>();
     systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
+    systems->AddComponent<SNoAdsShow>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);

@@ -60,6 +60,7 @@ tessmark::ObjectTemplate UIPNoAdsPopup::MakeTemplate() {
         popup->_subTitleText = ScreenLayout::Label(card, "SubTitle", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -500.0f}, {820.0f, 150.0f}, "",
                                                    48, ScreenPalette::BodyText(), true);
         popup->_subTitleText->SetWrap(true);
+        popup->_subTitleText->SetRichText(true); // the highlight is a colour tag
         FollowLanguage(ScreenLayout::Label(card, "Note", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -650.0f}, {820.0f, 60.0f},
                                            platform::Localization::Get("NoAdsNote"), ScreenPalette::kSmallSize, ScreenPalette::Disabled()),
                        "NoAdsNote");

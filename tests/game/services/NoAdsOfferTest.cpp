@@ -1,7 +1,7 @@
 // The no-ads offer in the real game, pressed with the mouse: the HUD button opens the popup, buying
 // sets the stored flag at once, hides the button and opens the success popup a quarter second after
 // the popup starts to hide; closing changes nothing; interstitials are held back while the popup is
-// up; the subtitle's highlight; a player who bought it before never sees the button; showing the
+// up; the subtitle's highlight in its colour; a player who bought it before never sees the button; showing the
 // popup closes a popup over the map. Pictures of the HUD button and of the popup.
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -47,6 +47,14 @@ protected:
     }
     engine::Color32 PixelAt(engine::Vector2 screen) {
         return Device.ReadPixel(static_cast<int>(screen.x), static_cast<int>(engine::Screen::DeviceY(screen.y)));
+    }
+    // Pixels of the label's rect close to the colour, on the screen as drawn.
+    int PixelsNear(const engine::Text* label, engine::Color32 colour) {
+        const engine::Rect r = label->GetGameObject()->GetComponent<engine::RectTransform>()->GetScreenRect();
+        int count = 0;
+        for (float y = r.y; y < r.y + r.height; y += 1.0f)
+            for (float x = r.x; x < r.x + r.width; x += 1.0f) count += Near(PixelAt({x, y}), colour, 16) ? 1 : 0;
+        return count;
     }
 };
 
@@ -115,6 +123,10 @@ TEST_F(NoAdsOffer, TheSubtitleHighlightsTheSecondTermInItsColourAndFollowsTheLan
     const std::string colour = Popup()->SubtitleColorString();
     EXPECT_EQ(Popup()->SubTitleText()->GetText(),
               "Play on with no <color=" + colour + ">forced ads</color>, for good");
+    EXPECT_EQ(Popup()->SubTitleText()->DrawnText(), "Play on with no forced ads, for good") << "the tags are not drawn";
+    // The highlighted words are drawn in the accent orange, the rest in the body colour.
+    EXPECT_GT(PixelsNear(Popup()->SubTitleText(), engine::Color::FromBytes(245, 164, 66).ToColor32()), 40);
+    EXPECT_GT(PixelsNear(Popup()->SubTitleText(), engine::Color::FromBytes(32, 36, 42).ToColor32()), 40);
     Press(Popup()->CloseButton());
     App.StepFor(1.0);
     ASSERT_TRUE(platform::Localization::SetLanguage("de"));
@@ -162,6 +174,10 @@ TEST_F(NoAdsOffer, PicturesOfTheHudButtonAndOfThePopup) {
     // The white face of the button with its red tag at the bottom.
     const engine::Rect face = Button()->ButtonGO()->GetComponent<engine::RectTransform>()->GetScreenRect();
     EXPECT_TRUE(Near(PixelAt({face.x + 8.0f, face.y + face.height - 8.0f}), engine::Color::White().ToColor32(), 24));
+    // With the whole HUD open: the daily-rewards button above it, the mission cards below.
+    Data->TotalLevelsGained.SetValue(89);
+    App.StepFor(2.0);
+    ASSERT_TRUE(Device.SaveScreenshot("screenshots/no-ads-button-full-hud.png"));
     ASSERT_TRUE(OpenByTheButton());
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/no-ads-popup.png"));
     const engine::Rect buy = Popup()->BuyButton()->GetGameObject()->GetComponent<engine::RectTransform>()->GetScreenRect();
