@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -80,9 +81,16 @@ Color ApplyEffect(Color color, ImageEffect effect, float amount, Color effectCol
 const Sprite* Image::RoundedSprite(float radiusPixels) {
     int radius = std::max(1, static_cast<int>(std::lround(radiusPixels)));
     if (radius != _roundedRadius || !_rounded) {
-        // Corners of radius pixels and a two-pixel middle that stretches.
-        int side = radius * 2 + 2;
-        _rounded = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
+        // One sprite per radius for every image: a button that pulses runs through the same few
+        // radii again and again, and making its sprite anew at each would allocate every frame.
+        static std::unordered_map<int, std::shared_ptr<Sprite>> byRadius;
+        std::shared_ptr<Sprite>& shared = byRadius[radius];
+        if (!shared) {
+            // Corners of radius pixels and a two-pixel middle that stretches.
+            int side = radius * 2 + 2;
+            shared = ShapeSprites::RoundedRect(side, side, static_cast<float>(radius));
+        }
+        _rounded = shared;
         _roundedRadius = radius;
     }
     return _rounded.get();

@@ -24,6 +24,11 @@ TEST_F(ScreensFrame, AnIdleFrameWithTheGameplayWindowAndItsPanelsOpenAllocatesNo
     // mission cards (level 3).
     Data->TotalLevelsGained.SetValue(3);
     App.StepFor(8.0);                     // the launch, the greeting and the opened panels settle
+    // The ad stand-in loads its first rewarded advertisement after a delay on the wall clock; the
+    // upgrade buttons then turn into ad offers with a ping, which is something happening. On a slow
+    // machine that came inside the idle window below.
+    ASSERT_TRUE(StepUntil([] { return RewardedSettled(); }, 10.0));
+    App.StepFor(2.0);
     ASSERT_TRUE(tessmark::UIM::ResolveUIEntity<UIWGameplay>()->IsOpen.Value());
     ASSERT_TRUE(Bar()->IsOpen.Value());
     ASSERT_TRUE(tessmark::UIM::ResolveUIEntity<UIPMiniMissions>()->IsOpen.Value());
