@@ -86,6 +86,7 @@
 #include "game/progression/MNotifications.h"
 #include "game/progression/MNoConnectionBlock.h"
 #include "game/progression/SRateUsShow.h"
+#include "game/services/SStarterPackOffer.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
 #include "game/services/SNoAdsShow.h"
@@ -314,6 +315,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
     systems->AddComponent<SNoAdsShow>();
+    systems->AddComponent<SStarterPackOffer>();
     BuildOfferBubbleSystems(systems);
     tessmark::UITemplateLibrary templates = GameUiConfig::Templates();
     ScreenTemplates::AddTo(templates);

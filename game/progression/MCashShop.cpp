@@ -107,6 +107,9 @@ void MCashShop::ApplyStarterPackPurchase() {
     for (const std::string* name : {&shop->StarterPackCrystals, &shop->StarterPackMoney, &shop->StarterPackBooster})
         if (const std::shared_ptr<GiftBase> gift = GiftCatalogue::Get(*name)) gift->Grant("starter_pack");
     _mData->StarterPackOfferStatus.SetValue(StarterPackOfferStatusEnum::Purchased);
+    // The status goes to storage at once; the money lives in the continent record, which is written
+    // in the same end-of-frame save, so a kill cannot keep the taken offer and lose its money.
+    _mData->SaveContinentData();
 }
 
 } // namespace game

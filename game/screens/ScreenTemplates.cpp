@@ -36,6 +36,7 @@
 #include "game/screens/UIPAdRewards.h"
 #include "game/screens/UIPAdBreak.h"
 #include "game/screens/UIPAdBreakButton.h"
+#include "game/screens/UIPStarterPackOfferPopup.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPBoosterForAdOffer::MakeTemplate());
     library.Add(UIPShopButton::MakeTemplate());
     library.Add(UIPStarterPackOfferButton::MakeTemplate());
+    library.Add(UIPStarterPackOfferPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
     library.Add(UIPNoAdsButton::MakeTemplate());
     library.Add(UIPNoAdsPopup::MakeTemplate());
