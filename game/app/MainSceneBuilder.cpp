@@ -90,6 +90,7 @@
 #include "game/progression/SChoiceEvents.h"
 #include "game/services/DebugOptions.h"
 #include "game/app/StandInSwitches.h"
+#include "game/services/SNoAdsShow.h"
 
 #include <utility>
 
@@ -315,6 +316,7 @@ void MainSceneBuilder::Build(engine::Scene& scene, const MainSceneOptions& optio
     systems->AddComponent<SOnTapSpeedUp>();
     systems->AddComponent<SInterstitialAds>();
     systems->AddComponent<SInGamePopupsClosing>();
+    systems->AddComponent<SNoAdsShow>();
     systems->AddComponent<SStarterPackOffer>();
     systems->AddComponent<SChoiceEvents>();
     BuildOfferBubbleSystems(systems);

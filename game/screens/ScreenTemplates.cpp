@@ -31,6 +31,8 @@
 #include "game/screens/UIWGameplay.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
+#include "game/screens/UIPNoAdsButton.h"
+#include "game/screens/UIPNoAdsPopup.h"
 #include "game/screens/UIPAdRewards.h"
 #include "game/screens/UIPAdBreak.h"
 #include "game/screens/UIPAdBreakButton.h"
@@ -73,6 +75,8 @@ void ScreenTemplates::AddTo(tessmark::UITemplateLibrary& library) {
     library.Add(UIPStarterPackOfferPopup::MakeTemplate());
     library.Add(UIPChoiceEventPopup::MakeTemplate());
     library.Add(IrisTransition::MakeTemplate());
+    library.Add(UIPNoAdsButton::MakeTemplate());
+    library.Add(UIPNoAdsPopup::MakeTemplate());
     library.Add(UIPAdRewards::MakeTemplate());
     library.Add(UIPAdBreak::MakeTemplate());
     library.Add(UIPAdBreakButton::MakeTemplate());

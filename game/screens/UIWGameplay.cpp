@@ -12,6 +12,7 @@
 #include "game/screens/UIPSettingsButton.h"
 #include "game/screens/UIPBoosterTimer.h"
 #include "game/screens/UIPMiniMissions.h"
+#include "game/screens/UIPNoAdsButton.h"
 #include "game/screens/UIPShopButton.h"
 #include "game/screens/UIPStarterPackOfferButton.h"
 #include "game/screens/UIPUpgradeButtons.h"
@@ -36,6 +37,7 @@ tessmark::ObjectTemplate UIWGameplay::MakeTemplate() {
         auto* window = root.AddComponent<UIWGameplay>();
         window->AddAccompanyingPanel<UIPInGameTopPanel>();
         window->AddAccompanyingPanel<UIPSettingsButton>();
+        window->AddAccompanyingPanel<UIPNoAdsButton>();
     };
     return result;
 }
