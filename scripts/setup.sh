@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core
   fonts-roboto fonts-noto-color-emoji fonts-font-awesome
   nlohmann-json3-dev libfmt-dev libimgui-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

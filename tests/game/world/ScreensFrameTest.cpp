@@ -15,6 +15,8 @@
 #include "tests/game/world/ScreensFixture.h"
 #include "tests/support/CountAllocations.h"
 
+#include <fmt/format.h>
+
 namespace game::test {
 namespace {
 
@@ -48,6 +50,15 @@ TEST_F(ScreensFrame, AnIdleFrameWithTheGameplayWindowAndItsPanelsOpenAllocatesNo
     for (const char* flag : {"RoadTutorialCompleted", "OnTapSpeedUpTutorialCompleted", "UpgradeTutorialCompleted",
                              "RoadsUpgradeTutorialCompleted"})
         engine::PlayerPrefs::SetInt(flag, 1);
+    // Missions that nothing done by the cars can complete (build roads, upgrade speed, upgrade a
+    // city): a drawn money mission could complete inside the idle window, and its card's change to
+    // the claim look is something happening.
+    const int missions[] = {2, 4, 0}; // their places in MiniMissionsConfig.json
+    for (int slot = 0; slot < 3; ++slot) {
+        engine::PlayerPrefs::SetInt(fmt::format("MiniMissionIndex[{}]", slot), missions[slot]);
+        engine::PlayerPrefs::SetInt(fmt::format("MiniMissionRewardIndex[{}]", slot), 0);
+        engine::PlayerPrefs::SetInt(fmt::format("MiniMissionData[{}]", slot), 0);
+    }
     ASSERT_TRUE(Play());
     // Every gated panel opens: the upgrade buttons, the shop and daily-rewards buttons and the
     // mission cards (level 3).
