@@ -20,8 +20,6 @@ namespace {
 
 void BM_FrameWithAdRouletteSpin(benchmark::State& state) {
     engine::test::TestApp app;
-    bench::ResetPlatformForLaunch();
-    platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
     engine::RenderDevice device;
     engine::RenderDeviceOptions options;
     options.Headless = true;
@@ -30,13 +28,10 @@ void BM_FrameWithAdRouletteSpin(benchmark::State& state) {
         state.SkipWithError("no headless device");
         return;
     }
-    game::MainSceneBuilder::RegisterScenes();
-    engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
-    for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr; ++frames)
-        app.Step();
+    const bool launched = bench::LaunchGame(app);
     app.StepFrames(120);
     auto* roulette = tessmark::UIM::ResolveUIEntity<game::UIPAdRewards>();
-    if (!game::AppCore::APP_INITIALIZED.Value() || roulette == nullptr) {
+    if (!launched || roulette == nullptr) {
         state.SkipWithError("start-up did not finish");
         return;
     }

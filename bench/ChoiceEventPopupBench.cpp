@@ -24,8 +24,6 @@ namespace {
 class PlayedGame {
 public:
     explicit PlayedGame(benchmark::State& state) {
-        bench::ResetPlatformForLaunch();
-        platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
         engine::RenderDeviceOptions options;
         options.Headless = true;
         options.RasterizeOnlyScreenshots = true;
@@ -33,12 +31,7 @@ public:
             state.SkipWithError("no headless device");
             return;
         }
-        game::MainSceneBuilder::RegisterScenes();
-        engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
-        for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr;
-             ++frames)
-            App.Step();
-        if (!game::AppCore::APP_INITIALIZED.Value() || tessmark::Managers::Resolve<game::MData>() == nullptr) {
+        if (!bench::LaunchGame(App) || tessmark::Managers::Resolve<game::MData>() == nullptr) {
             state.SkipWithError("start-up did not finish");
             return;
         }

@@ -24,8 +24,6 @@ namespace {
 
 void BM_FrameWithFlyingRewards(benchmark::State& state) {
     engine::test::TestApp app;
-    bench::ResetPlatformForLaunch();
-    platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
     engine::RenderDevice device;
     engine::RenderDeviceOptions options;
     options.Headless = true;
@@ -34,13 +32,10 @@ void BM_FrameWithFlyingRewards(benchmark::State& state) {
         state.SkipWithError("no headless device");
         return;
     }
-    game::MainSceneBuilder::RegisterScenes();
-    engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
-    for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr; ++frames)
-        app.Step();
+    const bool launched = bench::LaunchGame(app);
     app.StepFrames(120);
     auto* overlay = tessmark::UIM::ResolveUIEntity<game::UIPFlyingItems>();
-    if (!game::AppCore::APP_INITIALIZED.Value() || overlay == nullptr) {
+    if (!launched || overlay == nullptr) {
         state.SkipWithError("start-up did not finish");
         return;
     }

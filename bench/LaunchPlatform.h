@@ -2,13 +2,16 @@
 // The platform stand-ins set back for a bench that starts the whole game: a fresh consent module,
 // an ad SDK that was never started, and a player who answers the consent forms at once (the game's
 // own consent popup stays off), so a launch runs through without a hand on the screen.
+#include "engine/core/SceneManager.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
+#include "game/app/MainSceneBuilder.h"
 #include "game/config/ConfigAssets.h"
 #include "game/services/MAds.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/analytics/AppAnalytics.h"
 #include "platform/consent/ConsentModule.h"
+#include "tests/support/TestApp.h"
 
 namespace bench {
 
@@ -23,6 +26,19 @@ inline void ResetPlatformForLaunch() {
     game::AppCore::ResetForNewRun();
     game::AppLoader::IsLoadingFromLoadingScene = false;
     game::MAds::MaxSdkInitialised.SetValue(false);
+}
+
+// Starts the whole game on the headless device the caller has opened: the platform set back, the ad
+// SDK starting at once, the loading scene stepped until it has gone (at most 1200 frames). True when
+// the game's start-up finished.
+inline bool LaunchGame(engine::test::TestApp& app) {
+    ResetPlatformForLaunch();
+    platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
+    game::MainSceneBuilder::RegisterScenes();
+    engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
+    for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr; ++frames)
+        app.Step();
+    return game::AppCore::APP_INITIALIZED.Value();
 }
 
 } // namespace bench

@@ -38,8 +38,6 @@ namespace {
 class LaunchedGame {
 public:
     explicit LaunchedGame(benchmark::State& state) {
-        bench::ResetPlatformForLaunch();
-        platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
         engine::RenderDeviceOptions options;
         options.Headless = true;
         options.RasterizeOnlyScreenshots = true;
@@ -47,13 +45,9 @@ public:
             state.SkipWithError("no headless device");
             return;
         }
-        game::MainSceneBuilder::RegisterScenes();
-        engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
-        for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr;
-             ++frames)
-            App.Step();
+        const bool launched = bench::LaunchGame(App);
         Data = tessmark::Managers::Resolve<game::MData>();
-        if (!game::AppCore::APP_INITIALIZED.Value() || Data == nullptr) {
+        if (!launched || Data == nullptr) {
             state.SkipWithError("start-up did not finish");
             return;
         }

@@ -67,8 +67,6 @@ BENCHMARK(BM_StartupToAppInitialized)->Unit(benchmark::kMillisecond)->Iterations
 // and submits the frame, as a headless run now does for the frames it writes no picture of.
 void BM_IdleMainSceneFrameHeadless(benchmark::State& state) {
     engine::test::TestApp app;
-    bench::ResetPlatformForLaunch();
-    platform::AdMediationSdk::InitConfig().InitDelaySeconds = 0.0;
     engine::RenderDevice device;
     engine::RenderDeviceOptions options;
     options.Headless = true;
@@ -77,12 +75,9 @@ void BM_IdleMainSceneFrameHeadless(benchmark::State& state) {
         state.SkipWithError("no headless device");
         return;
     }
-    game::MainSceneBuilder::RegisterScenes();
-    engine::SceneManager::LoadScene(game::AppLoader::LOADING_SCENE);
-    for (int frames = 0; frames < 1200 && engine::SceneManager::GetSceneByName(game::AppLoader::LOADING_SCENE) != nullptr; ++frames)
-        app.Step();
+    const bool launched = bench::LaunchGame(app);
     app.StepFrames(120);
-    if (!game::AppCore::APP_INITIALIZED.Value()) state.SkipWithError("start-up did not finish");
+    if (!launched) state.SkipWithError("start-up did not finish");
     for (auto _ : state) app.Step();
     state.counters["draw_calls"] = device.LastFrameStats().DrawCalls;
     engine::SceneManager::Reset();
