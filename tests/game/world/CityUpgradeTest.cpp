@@ -161,47 +161,57 @@ TEST_F(CityUpgrade, ShortMoneyShowsTheGreyButtonThatBuysNothingAndTheTopGradeSho
     ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-maxed.png"));
 }
 
+// One outcome of the advertisement a case, each in a run of its own.
+struct AdOutcomeCase {
+    platform::RewardedAdOutcome Outcome;
+    bool Upgraded;
+};
 
-TEST_F(CityUpgrade, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeepsItAfterAKill) {
-    struct Case {
-        platform::RewardedAdOutcome Outcome;
-        bool Upgraded;
-    };
-    const Case cases[] = {{platform::RewardedAdOutcome::Earned, true},
-                          {platform::RewardedAdOutcome::Closed, false},
-                          {platform::RewardedAdOutcome::FailedToShow, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.Outcome));
-        platform::RewardedAds::Settings().Result = c.Outcome;
-        ASSERT_TRUE(PlayWith(Record(0.0)));
-        CCity* city = City(0);
-        Tap(city);
-        ASSERT_TRUE(Popup->IsOpen.Value());
-        ASSERT_TRUE(Popup->AdButton()->GetGameObject()->IsActiveInHierarchy());
-        EXPECT_FALSE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
-        EXPECT_FALSE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
-        if (c.Upgraded) {
-            ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-ad.png"));
-        }
-        const int shown = platform::RewardedAds::ShownCount();
-        const double money = Money();
-        const engine::Vector2 adButton = ScreenOf(Popup->AdButton()->GetGameObject()->GetComponent<engine::RectTransform>());
-        Click(adButton);
-        Click(adButton); // while the first advertisement plays
-        App.StepFor(2.5);
-        // One advertisement asked for per opening at a time (one whose display fails included).
-        EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1);
-        EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
-        // An advertisement takes no money; the ads manager pays its seconds on screen during play.
-        EXPECT_GE(Money(), money);
-        EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
-        // Killed right away: the watched advertisement's grade was saved with it.
-        NewRun();
-        ASSERT_TRUE(Play());
-        EXPECT_EQ(Data->CCData->CitiesData[0].Grade, c.Upgraded ? 2 : 1);
-        NewRun();
+class CityUpgradeForAnAd : public CityUpgrade, public ::testing::WithParamInterface<AdOutcomeCase> {};
+
+TEST_P(CityUpgradeForAnAd, ShortMoneyWithAnAdLoadedBuysTheGradeForAWatchedAdOnlyAndKeepsItAfterAKill) {
+    const AdOutcomeCase& c = GetParam();
+    platform::RewardedAds::Settings().Result = c.Outcome;
+    ASSERT_TRUE(PlayWith(Record(0.0)));
+    CCity* city = City(0);
+    Tap(city);
+    ASSERT_TRUE(Popup->IsOpen.Value());
+    ASSERT_TRUE(Popup->AdButton()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(Popup->NotEnoughButton()->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(Popup->BuyButton()->GetGameObject()->IsActiveInHierarchy());
+    if (c.Upgraded) {
+        ASSERT_TRUE(Device.SaveScreenshot("screenshots/city-upgrade-popup-ad.png"));
     }
+    const int shown = platform::RewardedAds::ShownCount();
+    const double money = Money();
+    const engine::Vector2 adButton = ScreenOf(Popup->AdButton()->GetGameObject()->GetComponent<engine::RectTransform>());
+    Click(adButton);
+    Click(adButton); // while the first advertisement plays
+    App.StepFor(2.5);
+    // One advertisement asked for per opening at a time (one whose display fails included).
+    EXPECT_EQ(platform::RewardedAds::ShownCount(), shown + 1);
+    EXPECT_EQ(city->Grade.Value(), c.Upgraded ? 2 : 1);
+    // An advertisement takes no money; the ads manager pays its seconds on screen during play.
+    EXPECT_GE(Money(), money);
+    EXPECT_EQ(Popup->IsOpen.Value(), !c.Upgraded);
+    // Killed right away: the watched advertisement's grade was saved with it.
+    NewRun();
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(Data->CCData->CitiesData[0].Grade, c.Upgraded ? 2 : 1);
+    NewRun();
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, CityUpgradeForAnAd,
+                         ::testing::Values(AdOutcomeCase{platform::RewardedAdOutcome::Earned, true},
+                                           AdOutcomeCase{platform::RewardedAdOutcome::Closed, false},
+                                           AdOutcomeCase{platform::RewardedAdOutcome::FailedToShow, false}),
+                         [](const ::testing::TestParamInfo<AdOutcomeCase>& outcome) {
+                             switch (outcome.param.Outcome) {
+                             case platform::RewardedAdOutcome::Earned: return std::string("Earned");
+                             case platform::RewardedAdOutcome::Closed: return std::string("Closed");
+                             default: return std::string("FailedToShow");
+                             }
+                         });
 
 TEST_F(CityUpgrade, TheTopGradeBoughtFiresBothMissionCommandsAndATapOnTheOpenCityOpensItAnew) {
     ASSERT_TRUE(PlayWith(Record(1e9, 2)));
