@@ -1,10 +1,12 @@
 // The map's instanced drawing. CarBatches: the car view's per-frame batching of 10,000 cars in view
 // (five colour sets), per car, beside a hand-written loop that makes the same translation-rotation-
-// scale matrices into a plain array. MapFrame: one frame of the largest map's light world, 10,000
+// scale matrices into a plain array, and beside the batching's whole job written by hand over plain
+// arrays. MapFrame: one frame of the largest map's light world, 10,000
 // cars, 300 city circles and 600 roads (1,200 lanes): the car movement, the three drawing systems
 // and the sorted world draw list at 1080x1920, on the CPU; MapFrameSubmit adds SDL's hand-off with
 // everything clipped away.
 #include "bench/PhoneFrameScene.h"
+#include "game/config/BakedCurve.h"
 #include "game/world/LCCarMovement.h"
 #include "game/world/LCCarView.h"
 #include "game/world/LCCityView.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -142,6 +145,51 @@ void BM_CarHandWrittenTRS(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kCars, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CarHandWrittenTRS)->Unit(benchmark::kMicrosecond);
+
+// The batching's whole job by hand over plain arrays of the same cars: the culling test, the leg's
+// progress and the size curve, the removal scale, the colour set's batch and every element of the
+// matrix. What the car view pays beyond this is the light world's (its filter and two component
+// lookups per car, and the batches' blocks).
+void BM_CarBatchesSameWorkByHand(benchmark::State& state) {
+    MapScene scene;
+    std::vector<float> px, py, pz, current, travel, cosine, sine, removal;
+    std::vector<int> color;
+    scene.Light.Filter(game::LightWorld::Mask<game::LCCarMovement, game::LCCarView>(), 0, kCars).ForEach([&](int car) {
+        const game::LCCarMovement& m = scene.Light.Get<game::LCCarMovement>(car);
+        const game::LCCarView& v = scene.Light.Get<game::LCCarView>(car);
+        px.push_back(m.Position.x), py.push_back(m.Position.y), pz.push_back(m.Position.z);
+        current.push_back(m.CurrentTravelTime), travel.push_back(m.TravelTime);
+        cosine.push_back(v.Cos), sine.push_back(v.Sin), color.push_back(v.ColorIndex);
+        removal.push_back(1.0f);
+    });
+    const game::BakedCurve baked(scene.Cars->CarSizeCurve);
+    const game::BakedCurve::Polynomials curve = baked.Baked();
+    const float multiplier = scene.Cars->CarScaleMultiplier;
+    const Vector2 lo = scene.Lo, hi = scene.Hi;
+    std::array<std::vector<Matrix4x4>, 5> batches;
+    for (auto& b : batches) b.resize(kCars);
+    for (auto _ : state) {
+        std::array<size_t, 5> counts{};
+        for (size_t i = 0; i < px.size(); ++i) {
+            if (!(px[i] >= lo.x && px[i] <= hi.x && py[i] >= lo.y && py[i] <= hi.y)) continue;
+            const size_t key = static_cast<size_t>(color[i]);
+            if (key >= batches.size()) continue;
+            const float progress = travel[i] > 0.0f ? current[i] / travel[i] : 0.0f;
+            const float sx = multiplier * (curve.Evaluate(progress) * removal[i]), sy = 0.55f * sx;
+            const float c = cosine[i], s = sine[i];
+            Matrix4x4& out = batches[key][counts[key]++];
+            out.m[0][0] = c * sx, out.m[0][1] = s * sx, out.m[0][2] = 0.0f, out.m[0][3] = 0.0f;
+            out.m[1][0] = -s * sy, out.m[1][1] = c * sy, out.m[1][2] = 0.0f, out.m[1][3] = 0.0f;
+            out.m[2][0] = 0.0f, out.m[2][1] = 0.0f, out.m[2][2] = sx, out.m[2][3] = 0.0f;
+            out.m[3][0] = px[i], out.m[3][1] = py[i], out.m[3][2] = pz[i] - 0.1f, out.m[3][3] = 1.0f;
+        }
+        benchmark::DoNotOptimize(counts.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_car"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCars, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CarBatchesSameWorkByHand)->Unit(benchmark::kMicrosecond);
 
 void BM_MapFrame(benchmark::State& state) {
     MapScene scene;
