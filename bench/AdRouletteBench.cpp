@@ -21,13 +21,7 @@ namespace {
 void BM_FrameWithAdRouletteSpin(benchmark::State& state) {
     engine::test::TestApp app;
     engine::RenderDevice device;
-    engine::RenderDeviceOptions options;
-    options.Headless = true;
-    options.RasterizeOnlyScreenshots = true;
-    if (!device.Open(options)) {
-        state.SkipWithError("no headless device");
-        return;
-    }
+    if (!bench::OpenHeadlessDevice(device, state)) return;
     const bool launched = bench::LaunchGame(app);
     app.StepFrames(120);
     auto* roulette = tessmark::UIM::ResolveUIEntity<game::UIPAdRewards>();

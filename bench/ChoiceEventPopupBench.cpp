@@ -24,13 +24,7 @@ namespace {
 class PlayedGame {
 public:
     explicit PlayedGame(benchmark::State& state) {
-        engine::RenderDeviceOptions options;
-        options.Headless = true;
-        options.RasterizeOnlyScreenshots = true;
-        if (!_device.Open(options)) {
-            state.SkipWithError("no headless device");
-            return;
-        }
+        if (!bench::OpenHeadlessDevice(_device, state)) return;
         if (!bench::LaunchGame(App) || tessmark::Managers::Resolve<game::MData>() == nullptr) {
             state.SkipWithError("start-up did not finish");
             return;

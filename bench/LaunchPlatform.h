@@ -3,6 +3,7 @@
 // an ad SDK that was never started, and a player who answers the consent forms at once (the game's
 // own consent popup stays off), so a launch runs through without a hand on the screen.
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderDevice.h"
 #include "game/app/AppCore.h"
 #include "game/app/AppLoader.h"
 #include "game/app/MainSceneBuilder.h"
@@ -12,6 +13,8 @@
 #include "platform/analytics/AppAnalytics.h"
 #include "platform/consent/ConsentModule.h"
 #include "tests/support/TestApp.h"
+
+#include <benchmark/benchmark.h>
 
 namespace bench {
 
@@ -26,6 +29,17 @@ inline void ResetPlatformForLaunch() {
     game::AppCore::ResetForNewRun();
     game::AppLoader::IsLoadingFromLoadingScene = false;
     game::MAds::MaxSdkInitialised.SetValue(false);
+}
+
+// Opens the headless device a launched game draws on, filling pixels only for screenshots. False,
+// with the bench marked as skipped, when there is none.
+inline bool OpenHeadlessDevice(engine::RenderDevice& device, benchmark::State& state) {
+    engine::RenderDeviceOptions options;
+    options.Headless = true;
+    options.RasterizeOnlyScreenshots = true;
+    if (device.Open(options)) return true;
+    state.SkipWithError("no headless device");
+    return false;
 }
 
 // Starts the whole game on the headless device the caller has opened: the platform set back, the ad

@@ -38,13 +38,7 @@ namespace {
 class LaunchedGame {
 public:
     explicit LaunchedGame(benchmark::State& state) {
-        engine::RenderDeviceOptions options;
-        options.Headless = true;
-        options.RasterizeOnlyScreenshots = true;
-        if (!_device.Open(options)) {
-            state.SkipWithError("no headless device");
-            return;
-        }
+        if (!bench::OpenHeadlessDevice(_device, state)) return;
         const bool launched = bench::LaunchGame(App);
         Data = tessmark::Managers::Resolve<game::MData>();
         if (!launched || Data == nullptr) {
