@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "platform/analytics/JsonText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -59,6 +60,22 @@ bool AnalyticsFile::AppendLine(std::string_view line) {
     }
     file.FailureReported = false;
     return true;
+}
+
+bool AnalyticsFile::AppendEvent(std::string_view service, std::string_view event, std::string_view paramsJson, std::string_view state) {
+    if (paramsJson.empty()) paramsJson = "{}";
+    std::string line;
+    line.reserve(48 + service.size() + event.size() + paramsJson.size() + state.size());
+    line += "{\"service\":";
+    JsonText::AppendString(line, service);
+    line += ",\"event\":";
+    JsonText::AppendString(line, event);
+    line += ",\"params\":";
+    line += paramsJson;
+    line += ",\"state\":";
+    JsonText::AppendString(line, state);
+    line += '}';
+    return AppendLine(line);
 }
 
 void AnalyticsFile::Close() {

@@ -16,6 +16,9 @@ public:
     static std::filesystem::path Path();
     // Writes the line and a line break; answers whether it reached the file.
     static bool AppendLine(std::string_view line);
+    // Writes one service's event as the stand-ins all write them:
+    // {"service":S,"event":E,"params":P,"state":T}, where P is a JSON object ("{}" when empty).
+    static bool AppendEvent(std::string_view service, std::string_view event, std::string_view paramsJson, std::string_view state);
     // Closes the file (tests, and the end of a run).
     static void Close();
 };

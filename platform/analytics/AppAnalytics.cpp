@@ -62,14 +62,7 @@ void AppAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>&
 }
 
 void AppAnalytics::WriteLine(const Event& event, const char* state) {
-    std::string line = "{\"service\":\"app\",\"event\":";
-    JsonText::AppendString(line, event.Name);
-    line += ",\"params\":";
-    line += event.ParamsJson;
-    line += ",\"state\":\"";
-    line += state;
-    line += "\"}";
-    AnalyticsFile::AppendLine(line);
+    AnalyticsFile::AppendEvent("app", event.Name, event.ParamsJson, state);
 }
 
 } // namespace platform

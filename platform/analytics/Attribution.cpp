@@ -10,14 +10,7 @@ namespace platform {
 namespace {
 constexpr engine::LogCategory kLog{"Attribution"};
 
-void WriteLine(std::string_view event, const std::string& params) {
-    std::string line = "{\"service\":\"attribution\",\"event\":";
-    JsonText::AppendString(line, event);
-    line += ",\"params\":";
-    line += params;
-    line += ",\"state\":\"sent\"}";
-    AnalyticsFile::AppendLine(line);
-}
+void WriteLine(std::string_view event, const std::string& params) { AnalyticsFile::AppendEvent("attribution", event, params, "sent"); }
 } // namespace
 
 void Attribution::Reset() {

@@ -8,14 +8,7 @@
 namespace platform {
 namespace {
 
-void WriteLine(std::string_view event, const std::string& params) {
-    std::string line = "{\"service\":\"game\",\"event\":";
-    JsonText::AppendString(line, event);
-    line += ",\"params\":";
-    line += params;
-    line += ",\"state\":\"sent\"}";
-    AnalyticsFile::AppendLine(line);
-}
+void WriteLine(std::string_view event, const std::string& params) { AnalyticsFile::AppendEvent("game", event, params, "sent"); }
 
 } // namespace
 

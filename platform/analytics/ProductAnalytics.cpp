@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Tasks.h"
 #include "platform/analytics/AnalyticsFile.h"
-#include "platform/analytics/JsonText.h"
 
 #include <cctype>
 
@@ -56,16 +55,7 @@ bool ProductAnalytics::Activate(const Activation& activation) {
 }
 
 void ProductAnalytics::WriteLine(const Event& event, const char* state) {
-    std::string line;
-    line.reserve(64 + event.Name.size() + event.ParamsJson.size());
-    line += "{\"service\":\"product\",\"event\":";
-    JsonText::AppendString(line, event.Name);
-    line += ",\"params\":";
-    line += event.ParamsJson.empty() ? std::string_view("{}") : std::string_view(event.ParamsJson);
-    line += ",\"state\":\"";
-    line += state;
-    line += "\"}";
-    AnalyticsFile::AppendLine(line);
+    AnalyticsFile::AppendEvent("product", event.Name, event.ParamsJson, state);
 }
 
 void ProductAnalytics::ReportEvent(std::string_view eventName, std::string_view paramsJson) {
