@@ -1,67 +1,38 @@
 #include "game/screens/UIPBoosterTimer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IconAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Managers.h"
 #include "game/core/CountdownFormat.h"
+#include "game/screens/ScreenLayout.h"
 #include "game/screens/ScreenPalette.h"
 #include "game/world/MMeta.h"
 
-
 namespace game {
-namespace {
-
-engine::RectTransform* Rect(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pivot,
-                            engine::Vector2 position, engine::Vector2 size) {
-    auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Image* Fill(engine::RectTransform* rect, engine::Color color, float radius) {
-    auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->CornerRadius = radius;
-    image->RaycastTarget = false;
-    return image;
-}
-
-} // namespace
 
 tessmark::ObjectTemplate UIPBoosterTimer::MakeTemplate() {
     tessmark::ObjectTemplate result;
     result.Name = TEMPLATE_NAME;
     result.Build = [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->Stretch();
-        root.AddComponent<engine::Canvas>();
-        root.AddComponent<engine::GraphicRaycaster>();
-        root.AddComponent<engine::CanvasGroup>();
-        root.AddComponent<engine::CanvasRenderer>();
+        ScreenLayout::EntityRoot(root);
         auto* panel = root.AddComponent<UIPBoosterTimer>();
 
         // In the right column under the keys and the settings cog, clear of the safe area's edge.
         const engine::Vector2 size{340.0f, 96.0f};
         const engine::Vector2 at{-32.0f, -480.0f};
-        Fill(Rect(&root, "Shadow", {1.0f, 1.0f}, {1.0f, 1.0f}, {at.x, at.y - ScreenPalette::kShadowOffset}, size),
-             ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
-        engine::RectTransform* body = Rect(&root, "Body", {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);
-        Fill(body, ScreenPalette::Panel(), ScreenPalette::kCornerRadius);
+        ScreenLayout::Fill(ScreenLayout::Rect(&root, "Shadow", {1.0f, 1.0f}, {1.0f, 1.0f}, {at.x, at.y - ScreenPalette::kShadowOffset}, size),
+                           ScreenPalette::Shadow(), ScreenPalette::kCornerRadius);
+        engine::RectTransform* body = ScreenLayout::Rect(&root, "Body", {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);
+        ScreenLayout::Fill(body, ScreenPalette::Panel(), ScreenPalette::kCornerRadius);
         // The booster's mark: the high-voltage emoji, rendered once into the icon atlas.
-        engine::RectTransform* badge = Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f});
-        engine::Image* icon = Fill(badge, engine::Color::White(), 0.0f);
+        engine::RectTransform* badge = ScreenLayout::Rect(body->GetGameObject(), "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f});
+        engine::Image* icon = ScreenLayout::Fill(badge, engine::Color::White(), 0.0f);
         icon->SetSprite(engine::IconAtlas::Emoji("\xE2\x9A\xA1"));
         panel->_iconRT = badge;
-        auto* label = Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {100.0f, 0.0f}, {228.0f, 80.0f})
+        auto* label = ScreenLayout::Rect(body->GetGameObject(), "Time", {0.0f, 0.5f}, {0.0f, 0.5f}, {100.0f, 0.0f}, {228.0f, 80.0f})
                           ->GetGameObject()
                           ->AddComponent<engine::Text>();
         label->SetFont(ScreenPalette::kBoldFont);
