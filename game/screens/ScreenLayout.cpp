@@ -91,6 +91,18 @@ engine::Image* ScreenLayout::Icon(engine::GameObject* parent, const char* name, 
     return image;
 }
 
+ScreenLayout::MapPopupFrame ScreenLayout::MapPopup(engine::GameObject& root, float bodyY, engine::Vector2 bodySize) {
+    MapPopupFrame frame;
+    engine::RectTransform* area = Stretch(&root, "Area");
+    frame.LimitZone = Stretch(area->GetGameObject(), "LimitZone");
+    frame.LimitZone->SetOffsetMin({40.0f, 200.0f});
+    frame.LimitZone->SetOffsetMax({-40.0f, -340.0f});
+    frame.PivotParent = Rect(area->GetGameObject(), "Pivot", {0.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, 0.0f});
+    frame.Body = Card(frame.PivotParent->GetGameObject(), "Body", {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, bodyY}, bodySize,
+                      ScreenPalette::Panel());
+    return frame;
+}
+
 tessmark::PIButton* ScreenLayout::Button(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
                                          engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,
                                          engine::Color color) {

@@ -46,6 +46,15 @@ public:
     static engine::Image* Icon(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 position,
                                float side, std::shared_ptr<engine::Sprite> sprite,
                                engine::Color tint = engine::Color::White());
+    // The rectangles of a popup over the map, under the entity root: a stretched area, the limit zone
+    // in it (its margins keep the popup clear of the top bar and the banner), the pivot the popup is
+    // placed by, and the card at bodyY above the pivot, its bottom edge centred.
+    struct MapPopupFrame {
+        engine::RectTransform* LimitZone = nullptr;
+        engine::RectTransform* PivotParent = nullptr;
+        engine::RectTransform* Body = nullptr;
+    };
+    static MapPopupFrame MapPopup(engine::GameObject& root, float bodyY, engine::Vector2 bodySize);
     // A rounded button of the game's look in the given colour; its label (if any) is its child "Label".
     static tessmark::PIButton* Button(engine::GameObject* parent, const char* name, engine::Vector2 anchor,
                                       engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,

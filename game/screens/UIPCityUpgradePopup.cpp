@@ -38,14 +38,10 @@ tessmark::ObjectTemplate UIPCityUpgradePopup::MakeTemplate() {
     result.Build = [](engine::GameObject& root) {
         ScreenLayout::EntityRoot(root);
         auto* popup = root.AddComponent<UIPCityUpgradePopup>();
-        engine::RectTransform* area = ScreenLayout::Stretch(&root, "Area");
-        // Margins it keeps from the screen's edges: clear of the top bar and the banner.
-        popup->_limitZone = ScreenLayout::Stretch(area->GetGameObject(), "LimitZone");
-        popup->_limitZone->SetOffsetMin({40.0f, 200.0f});
-        popup->_limitZone->SetOffsetMax({-40.0f, -340.0f});
-        popup->_pivotParent = ScreenLayout::Rect(area->GetGameObject(), "Pivot", {0.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, 0.0f});
-        popup->_sizeRect = ScreenLayout::Card(popup->_pivotParent->GetGameObject(), "Body", {0.5f, 0.5f}, {0.5f, 0.0f},
-                                              {0.0f, 80.0f}, {560.0f, 330.0f}, ScreenPalette::Panel());
+        const ScreenLayout::MapPopupFrame frame = ScreenLayout::MapPopup(root, 80.0f, {560.0f, 330.0f});
+        popup->_limitZone = frame.LimitZone;
+        popup->_pivotParent = frame.PivotParent;
+        popup->_sizeRect = frame.Body;
         engine::GameObject* body = popup->_sizeRect->GetGameObject();
         ScreenLayout::Icon(body, "CityIcon", {0.0f, 1.0f}, {86.0f, -80.0f}, 110.0f, ScreenLayout::Emoji("🏙️"));
         popup->_gradeText = ScreenLayout::Label(body, "Grade", {0.0f, 1.0f}, {0.0f, 0.5f}, {160.0f, -80.0f}, {170.0f, 80.0f}, "",
