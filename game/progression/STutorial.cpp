@@ -504,34 +504,16 @@ engine::Task<void> STutorial::StartCitiesUpgradeTutorial(Token token) {
     HideFinger();
 
     // Push stage: the finger on the popup's buy button until a city reaches grade 2.
-    Stage push(token);
-    RunScript(PushStageScript(push.Get()));
-    tessmark::PIButton* button = _uipCityUpgrade->BuyButton();
-    engine::Handle<engine::RectTransform> buttonRect(button != nullptr ? button->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr);
-    auto place = [this, buttonRect] {
-        if (buttonRect && _uipFinger) _uipFinger->Move(ScreenCentre(buttonRect.Get()));
-    };
-    place();
+    bool upgraded = false;
     {
-        auto wait = Tasks::WaitUntil([&] {
-        place();
-        return AnyCityAboveGrade(1) || !opened();
-    }, token);
-        co_await wait;
+        auto push = PushStage(_uipCityUpgrade->BuyButton(), [] { return AnyCityAboveGrade(1); }, opened, token);
+        upgraded = co_await push;
     }
-    if (AnyCityAboveGrade(1)) {
-        push.Cancel();
-        HideFinger();
+    if (upgraded) {
         _mData->UpgradeTutorialCompleted.SetValue(true);
         co_return;
     }
-    // Closed without an upgrade: one frame later, start over by the start rule.
-    {
-        auto wait = Tasks::NextFrame(token);
-        co_await wait;
-    }
-    HideFinger();
-    push.Cancel();
+    // Closed without an upgrade: start over by the start rule.
     BindCitiesUpgradeTutorial();
 }
 
@@ -596,9 +578,21 @@ engine::Task<void> STutorial::StartRoadsUpgradeTutorial(Token token) {
     click.Cancel();
     HideFinger();
 
+    bool upgraded = false;
+    {
+        auto push = PushStage(_uipRoadManage->UpgradeButtonEnough(), [] { return AnyRoadAboveGrade(1); }, opened, token);
+        upgraded = co_await push;
+    }
+    if (upgraded) {
+        _mData->RoadsUpgradeTutorialCompleted.SetValue(true);
+        co_return;
+    }
+    BindRoadsUpgradeTutorial();
+}
+
+engine::Task<bool> STutorial::PushStage(tessmark::PIButton* button, std::function<bool()> done, std::function<bool()> opened, Token token) {
     Stage push(token);
     RunScript(PushStageScript(push.Get()));
-    tessmark::PIButton* button = _uipRoadManage->UpgradeButtonEnough();
     engine::Handle<engine::RectTransform> buttonRect(button != nullptr ? button->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr);
     auto place = [this, buttonRect] {
         if (buttonRect && _uipFinger) _uipFinger->Move(ScreenCentre(buttonRect.Get()));
@@ -606,24 +600,24 @@ engine::Task<void> STutorial::StartRoadsUpgradeTutorial(Token token) {
     place();
     {
         auto wait = Tasks::WaitUntil([&] {
-        place();
-        return AnyRoadAboveGrade(1) || !opened();
-    }, token);
+            place();
+            return done() || !opened();
+        }, token);
         co_await wait;
     }
-    if (AnyRoadAboveGrade(1)) {
+    if (done()) {
         push.Cancel();
         HideFinger();
-        _mData->RoadsUpgradeTutorialCompleted.SetValue(true);
-        co_return;
+        co_return true;
     }
+    // Closed without it: the finger goes a frame later.
     {
         auto wait = Tasks::NextFrame(token);
         co_await wait;
     }
     HideFinger();
     push.Cancel();
-    BindRoadsUpgradeTutorial();
+    co_return false;
 }
 
 } // namespace game

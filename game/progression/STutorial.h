@@ -22,6 +22,10 @@ namespace engine {
 class Transform;
 }
 
+namespace tessmark {
+class PIButton;
+}
+
 namespace game {
 
 class CCity;
@@ -72,6 +76,9 @@ private:
     engine::Task<void> ClickStageScript(engine::Transform* target, Token token);
     engine::Task<void> LeaveClickStageScript(Token token);
     engine::Task<void> PushStageScript(Token token);
+    // The push stage of an upgrade tutorial: the finger on the open popup's button until done()
+    // holds or the popup closes. Answers done(); a close without it ends a frame later.
+    engine::Task<bool> PushStage(tessmark::PIButton* button, std::function<bool()> done, std::function<bool()> opened, Token token);
 
     // Starts a step in _tutorDisposable and LifetimeDisposables.
     void Launch(std::function<engine::Task<void>(Token)> body);
